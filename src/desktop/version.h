@@ -1,0 +1,7 @@
+#pragma once
+
+namespace sb {
+
+const char* BuildVersion();
+
+}  // namespace sb
