@@ -19,6 +19,9 @@ struct GroundTexture {
   Pattern pattern = Pattern::Meadow;
   Color base, patch, accent;
   std::vector<Prop> props = {};
+  // The natural size: world units from one repeat of the pattern to the next.
+  float side = 24;
+  std::string name = {};
 };
 
 struct GroundMaterial {

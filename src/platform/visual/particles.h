@@ -2,12 +2,15 @@
 // a seed, in the object's own space, so an effect costs nothing while it is not drawn.
 #pragma once
 
+#include <optional>
+
 #include "platform/world/object.h"
 
 namespace sb {
 
 struct Emitter {
-  enum class Sprite { Glow, Dot, Star, Spark, Smoke, Shard, Ring, Petal, Drop, Flame, Cross };
+  // All face the camera but the ring, which lies level. Sparks and drops point the way they move.
+  enum class Sprite { Glow, Dot, Star, Spark, Smoke, Shard, Ring, Petal, Drop, Flame, Cross, Bubble };
   struct Range {
     float from, to;
   };
