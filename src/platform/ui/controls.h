@@ -173,6 +173,7 @@ class Joystick final : public Control {
   void OnDrag(const Finger& finger) override;
   void OnRelease() override;
   void OnLateUpdate() override;
+  void OnDisable() override { direction_ = Vec2(0); }
   bool YieldsToScrolling() const override { return false; }
 
   std::optional<Vec2> origin_;

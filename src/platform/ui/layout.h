@@ -26,6 +26,9 @@ enum class Canvases { All, OnScreen };
 // Every active rect, from the back to the front.
 std::vector<Widget> LayOutInterface(Canvases which = Canvases::All);
 
+// The box before any scaling, turning or moving, with its own top left corner at the origin.
+Box RestingBox(const Object& object);
+
 // Nothing if the object is not shown.
 std::optional<Widget> FindWidget(const Object& object);
 

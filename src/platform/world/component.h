@@ -46,7 +46,7 @@ class Component : public Tracked {
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
-  // Contacts reach disabled components too. A trigger overlap begins, then stays at each later physics
+  // Contacts reach disabled components too. A trigger overlap begins, stays at that and each later physics
   // step, then ends; two solid colliders collide at every step in which they touch.
   virtual void OnContactBegin(Object& /*other*/) {}
   virtual void OnContactStay(Object& /*other*/) {}

@@ -57,6 +57,13 @@ class Object final : public Tracked {
     if (!found) Fail(name + " lacks a component", &typeid(T));
     return *found;
   }
+  template <class T, class Visit>
+  void ForEach(Visit visit) const {
+    static_assert(std::is_final_v<T>);
+    for (const Slot& slot : components_) {
+      if (slot.type == &typeid(T)) visit(static_cast<T&>(*slot.component));
+    }
+  }
   // These two look at the object itself first, and at inactive objects too.
   template <class T>
   T* GetInChildren() const;
@@ -98,7 +105,8 @@ class Object final : public Tracked {
   explicit Object(std::string objectName) : name(std::move(objectName)) {}
   Component& Attach(std::unique_ptr<Component> component, const std::type_info& type);
   void RefreshActivity();
-  bool MarkActivity();
+  void MarkActivity();
+  void IndexTag(bool listed);
   void RunHandlers();
   Vec3 DrawLag() const;
 

@@ -67,6 +67,8 @@ class World {
   void RunPhase(Component::Phase phase, void (Component::*step)());
   void RunPhysics();
   void DestroyDoomed();
+  void Dismantle(Object& object);
+  void DestroyRoots(bool persistentToo);
   void AdvanceHeldLoad();
   void ChangeScene();
   void ForEachActiveComponent(const std::function<void(Component&)>& visit);
@@ -82,6 +84,8 @@ class World {
   std::vector<Ref<Component>> starting_;
   std::vector<Component*> phases_[Component::kPhases];
   std::unordered_map<uint64_t, std::vector<Object*>> tagged_;
+  bool holes_[Component::kPhases] = {};
+  int building_ = 0;
   bool anyDoomed_ = false;
   double unstepped_ = 0;
 

@@ -1,0 +1,40 @@
+// One physics step: movement, keeping solids apart, then contacts. Only the world uses this.
+#pragma once
+
+#include "platform/physics/footprint.h"
+#include "platform/physics/grid.h"
+
+namespace sb {
+
+class Physics {
+ public:
+  void Step();
+
+ private:
+  struct Contact {
+    struct Key {
+      uint64_t first, second;
+      bool solid;
+      auto operator<=>(const Key&) const = default;
+    };
+    Key key;
+    Ref<Collider> first, second;
+
+    // Neither side has been switched off since the contact was found.
+    bool Stands() const;
+  };
+
+  void MoveBodies();
+  void SteerAgents();
+  void Separate();
+  void FindContacts();
+  void DeliverContacts();
+  static void Deliver(const Contact& contact, void (Component::*handler)(Object&));
+
+  std::vector<Footprint> footprints_;
+  Grid grid_;
+  std::vector<Contact> contacts_;
+  std::vector<Contact> lastContacts_;
+};
+
+}  // namespace sb
