@@ -1,5 +1,7 @@
 #include "playtest/pilot.h"
 
+#include <fmt/core.h>
+
 #include <stdexcept>
 
 #include "platform/world/input.h"
@@ -23,7 +25,8 @@ ScrollView* ListAround(const Control& control) {
 template <class Accept>
 std::optional<Vec2> PointReaching(const Widgets& widgets, const Box& box, Accept accept) {
   if (box.empty()) return std::nullopt;
-  for (const Vec2 share : {Vec2(0.5f, 0.5f), Vec2(0.15f, 0.5f), Vec2(0.85f, 0.5f), Vec2(0.5f, 0.1f), Vec2(0.5f, 0.9f)}) {
+  for (const Vec2 share :
+       {Vec2(0.5f, 0.5f), Vec2(0.15f, 0.5f), Vec2(0.85f, 0.5f), Vec2(0.5f, 0.1f), Vec2(0.5f, 0.9f)}) {
     const Vec2 point = box.min + share * box.size();
     if (const Control* reached = ControlAt(widgets, point); reached && accept(*reached)) return point;
   }
@@ -31,7 +34,8 @@ std::optional<Vec2> PointReaching(const Widgets& widgets, const Box& box, Accept
 }
 
 std::optional<Vec2> PointOn(const Widgets& widgets, const Widget& widget, const Control& control) {
-  return PointReaching(widgets, widget.visibleBounds(), [&](const Control& reached) { return &reached == &control; });
+  return PointReaching(widgets, widget.visibleBounds(),
+                       [&](const Control& reached) { return &reached == &control; });
 }
 
 // In view and uncovered, or scrolled out of a list that is.
@@ -40,9 +44,10 @@ bool Reachable(const Widgets& widgets, const Widget& widget, const Control& cont
   if (PointOn(widgets, widget, control)) return true;
   const ScrollView* list = ListAround(control);
   if (!list || widget.clip.Contains(widget.center)) return false;
-  return PointReaching(widgets, widget.clip, [&](const Control& reached) {
-           return reached.object().GetInParents<ScrollView>() == list;
-         }).has_value();
+  return PointReaching(
+             widgets, widget.clip,
+             [&](const Control& reached) { return reached.object().GetInParents<ScrollView>() == list; })
+      .has_value();
 }
 
 template <class Wanted>
@@ -66,7 +71,8 @@ Control& FindAnywhere(std::string_view name) {
   Control* found = nullptr;
   for (const auto& object : World::Current().objects()) {
     Control* control = object->Get<Control>();
-    if (control && GoesBy(*control, name) && (!found || (object->active() && !found->live()))) found = control;
+    if (control && GoesBy(*control, name) && (!found || (object->active() && !found->live())))
+      found = control;
   }
   if (!found) throw std::runtime_error(fmt::format("\"{}\" has no control called {}", SceneName(), name));
   return *found;
@@ -99,7 +105,8 @@ bool Pilot::WaitUntil(const std::function<bool()>& done, float seconds) {
 
 void Pilot::UntilScene(std::string_view name, float seconds) {
   if (WaitUntil([&] { return SceneName() == name; }, seconds)) return;
-  throw std::runtime_error(fmt::format("still in \"{}\", not \"{}\", after {} s", SceneName(), name, seconds));
+  throw std::runtime_error(
+      fmt::format("still in \"{}\", not \"{}\", after {} s", SceneName(), name, seconds));
 }
 
 void Pilot::UntilControl(std::string_view name, float seconds) {
@@ -107,7 +114,8 @@ void Pilot::UntilControl(std::string_view name, float seconds) {
 }
 
 void Pilot::Scene(std::string_view name) {
-  if (!World::Current().HasScene(name)) throw std::runtime_error(fmt::format("there is no scene \"{}\"", name));
+  if (!World::Current().HasScene(name))
+    throw std::runtime_error(fmt::format("there is no scene \"{}\"", name));
   // The launch comes first, since it loads the record.
   if (SceneName().empty()) Frame();
   LoadScene(name);
@@ -120,7 +128,8 @@ void Pilot::Tap(std::string_view name) {
   // A panel that is popping in moves its controls, so a finger that stays put could slip off.
   Press(name);
   if (const Control* control = FindReachable(name); control && control->pressed()) {
-    if (const auto widget = FindWidget(control->object()); widget && !widget->visibleBounds().Contains(*finger_)) {
+    if (const auto widget = FindWidget(control->object());
+        widget && !widget->visibleBounds().Contains(*finger_)) {
       finger_ = widget->visibleBounds().center();
     }
   }
@@ -192,7 +201,8 @@ void Pilot::Back() {
 
 std::vector<std::string> Pilot::Controls() const {
   std::vector<std::string> names;
-  for (const Control* control : ReachableControls([](const Control& c) { return !c.object().Get<ScrollView>(); })) {
+  for (const Control* control :
+       ReachableControls([](const Control& c) { return !c.object().Get<ScrollView>(); })) {
     names.push_back(control->names.empty() ? control->object().name : control->names.front());
   }
   return names;
@@ -202,7 +212,8 @@ std::vector<std::string> Pilot::Texts() const {
   std::vector<std::string> texts;
   for (const Widget& widget : LayOutInterface()) {
     const Label* label = widget.object->Get<Label>();
-    if (!label || !label->enabled() || widget.opacity * label->color.a <= 0 || widget.visibleBounds().empty()) continue;
+    if (!label || !label->enabled() || widget.opacity * label->color.a <= 0 || widget.visibleBounds().empty())
+      continue;
     if (std::string text = label->text(); !text.empty()) texts.push_back(std::move(text));
   }
   return texts;

@@ -1,14 +1,15 @@
 #pragma once
 
 #include <array>
+#include <utility>
 #include <vector>
 
 #include "platform/world/math.h"
 
 namespace sb {
 
-// Finds the entries near a point. The cells wrap round, so the plane is endless; entries too large for a cell are
-// kept aside and offered to every query.
+// Finds the entries near a point. The cells wrap round, so the plane is endless; entries too large for a cell
+// are kept aside and offered to every query.
 class Grid {
  public:
   static constexpr float kCell = 1.5f;

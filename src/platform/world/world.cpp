@@ -1,5 +1,7 @@
 #include "platform/world/world.h"
 
+#include <fmt/core.h>
+
 #include "platform/physics/physics.h"
 #include "platform/services/services.h"
 #include "platform/ui/touch.h"
@@ -31,7 +33,9 @@ World::~World() {
   current_ = nullptr;
 }
 
-void World::AddScene(std::string name, std::function<void()> builder) { scenes_[std::move(name)] = std::move(builder); }
+void World::AddScene(std::string name, std::function<void()> builder) {
+  scenes_[std::move(name)] = std::move(builder);
+}
 
 std::vector<std::string> World::SceneNames() const {
   std::vector<std::string> names;
@@ -153,7 +157,8 @@ void World::DestroyDoomed() {
     if (objects_[i]->doomed_) Dismantle(*objects_[i]);
   }
   for (const auto& object : objects_) {
-    if (!object->doomed_) std::erase_if(object->children_, [](const Object* child) { return child->doomed_; });
+    if (!object->doomed_)
+      std::erase_if(object->children_, [](const Object* child) { return child->doomed_; });
   }
   std::erase_if(objects_, [](const auto& object) { return object->doomed_; });
 }
@@ -168,7 +173,8 @@ void World::Dismantle(Object& object) {
   for (Object* child : object.children_) Dismantle(*child);
 }
 
-// A handler of a leaving object may set another free or make a new one, so this goes round until none is left.
+// A handler of a leaving object may set another free or make a new one, so this goes round until none is
+// left.
 void World::DestroyRoots(bool persistentToo) {
   do {
     DestroyDoomed();
@@ -201,7 +207,8 @@ void World::ChangeScene() {
 void World::SendMessage(std::string_view objectName, std::string_view message, std::string_view text) {
   Object* receiver = FindNamed(objectName);
   if (!receiver) return LogError(fmt::format("No \"{}\" is there to receive {}", objectName, message));
-  for (size_t i = 0; i < receiver->components_.size(); ++i) receiver->components_[i].component->OnMessage(message, text);
+  for (size_t i = 0; i < receiver->components_.size(); ++i)
+    receiver->components_[i].component->OnMessage(message, text);
 }
 
 void World::SetInBackground(bool inBackground) {
@@ -218,7 +225,8 @@ void World::Quit() {
 void World::ForEachActiveComponent(const std::function<void(Component&)>& visit) {
   for (size_t i = 0, count = objects_.size(); i < count; ++i) {
     Object& object = *objects_[i];
-    for (size_t j = 0; j < object.components_.size() && object.active_; ++j) visit(*object.components_[j].component);
+    for (size_t j = 0; j < object.components_.size() && object.active_; ++j)
+      visit(*object.components_[j].component);
   }
 }
 
