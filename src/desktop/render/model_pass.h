@@ -8,6 +8,8 @@
 
 namespace sb {
 
+class ToyPainter;
+
 // A model that belongs to no object, such as a tuft of grass.
 struct PropInstance {
   Symbol model;
@@ -39,8 +41,10 @@ class ModelPass {
   bool DrawPortrait(Symbol model, float darkness = 0);
 
  private:
-  class Painter;
-  std::unique_ptr<Painter> painter_;
+
+  const ModelLibrary& library_;
+  std::unique_ptr<ToyPainter> painter_;
+  std::vector<PropInstance> props_;
 };
 
 }  // namespace sb
