@@ -1,1 +1,48 @@
-int main() {}
+#include <fmt/core.h>
+
+#include <CLI/CLI.hpp>
+
+#include "desktop/app.h"
+#include "desktop/audio/mixer.h"
+#include "desktop/main_loop.h"
+#include "desktop/render/renderer.h"
+#include "desktop/version.h"
+#include "desktop/window.h"
+
+namespace sb {
+namespace {
+
+constexpr glm::ivec2 kIconSize{128, 128};
+
+void Play(App::Options options) {
+  CatchQuitSignals();
+  options.audio = MakeMixer(AssetFolder() / "sounds");
+  App app(std::move(options));
+  Window window(Window::Mode::Desktop);
+  window.SetIcon(RasterizeSvg(AssetFolder() / "icons/app.svg", kIconSize));
+  Renderer renderer(AssetFolder(), Renderer::Edges::SmoothIfCheap);
+  RunMainLoop(app, window, renderer);
+  app.world().Quit();
+}
+
+}  // namespace
+}  // namespace sb
+
+int main(int argc, char** argv) {
+  sb::App::Options options;
+  CLI::App cli("Spellbloom: a small mage, an endless field, and spells that cast themselves.", "spellbloom");
+  cli.add_option("--data-dir", options.dataFolder, "Where progress is kept (default: ~/.local/share/spellbloom)")
+      ->type_name("DIR");
+  cli.add_option("--config", options.configFile, "A JSON configuration file")->type_name("FILE");
+  cli.add_flag("--debug", options.debug, "Show the developers' tools");
+  cli.set_version_flag("--version", fmt::format("Spellbloom {}", sb::BuildVersion()));
+  try {
+    cli.parse(argc, argv);
+    sb::Play(std::move(options));
+  } catch (const CLI::Success& request) {
+    return cli.exit(request);
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "spellbloom: {}\n", error.what());
+    return EXIT_FAILURE;
+  }
+}

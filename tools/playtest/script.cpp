@@ -1,0 +1,152 @@
+#include "playtest/script.h"
+
+#include <fmt/core.h>
+
+#include <charconv>
+#include <iostream>
+#include <nlohmann/json.hpp>
+
+#include "game/core/database.h"
+#include "playtest/rig.h"
+#include "playtest/state.h"
+
+namespace sb {
+namespace {
+
+constexpr float kDefaultPatience = 60;
+constexpr std::string_view kBlanks = " \t\r";
+
+std::string_view Trim(std::string_view text) {
+  text.remove_prefix(std::min(text.find_first_not_of(kBlanks), text.size()));
+  return text.substr(0, text.find_last_not_of(kBlanks) + 1);
+}
+
+std::optional<float> ToNumber(std::string_view word) {
+  float value = 0;
+  const auto [end, error] = std::from_chars(word.begin(), word.end(), value);
+  return error == std::errc() && end == word.end() && std::isfinite(value) ? std::optional(value) : std::nullopt;
+}
+
+// The words of a line that are still to be read.
+class Words {
+ public:
+  explicit Words(std::string_view line) : left_(Trim(line)) {}
+
+  std::string_view left() const { return left_; }
+
+  std::string_view Word() { return Take(left_.find_first_of(kBlanks)); }
+  // Names of controls and files may hold spaces.
+  std::string_view Rest() { return Take(left_.size()); }
+
+  float Number() {
+    const std::string_view word = Word();
+    if (const std::optional<float> number = ToNumber(word)) return *number;
+    throw std::runtime_error(fmt::format("\"{}\" is not a number", word));
+  }
+
+  float Seconds() {
+    const float seconds = Number();
+    if (seconds < 0) throw std::runtime_error("time cannot be negative");
+    return seconds;
+  }
+
+  std::optional<float> LastNumber() {
+    const size_t gap = left_.find_last_of(kBlanks);
+    const std::optional<float> number = gap == left_.npos ? std::nullopt : ToNumber(left_.substr(gap + 1));
+    if (number) left_ = Trim(left_.substr(0, gap));
+    return number;
+  }
+
+ private:
+  std::string_view Take(size_t length) {
+    if (left_.empty()) throw std::runtime_error("an argument is missing");
+    const std::string_view taken = left_.substr(0, length);
+    left_ = Trim(left_.substr(taken.size()));
+    return taken;
+  }
+
+  std::string_view left_;
+};
+
+struct Step {
+  Rig& rig;
+  Pilot& pilot;
+  Words words;
+  std::ostream& answers;
+
+  void Print(const nlohmann::json& value) {
+    answers << value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << std::endl;
+  }
+};
+
+void Until(Step& step) {
+  const std::string_view what = step.words.Word();
+  const float seconds = step.words.LastNumber().value_or(kDefaultPatience);
+  if (what == "scene") return step.pilot.UntilScene(step.words.Rest(), seconds);
+  if (what == "control") return step.pilot.UntilControl(step.words.Rest(), seconds);
+  throw std::runtime_error("expected \"scene\" or \"control\"");
+}
+
+void Move(Step& step) {
+  const Vec2 direction{step.words.Number(), step.words.Number()};
+  step.pilot.Move(direction, step.words.Seconds());
+}
+
+void Shot(Step& step) {
+  const std::string_view file = step.words.Rest();
+  for (const std::string& problem : step.rig.Shot(file)) fmt::print(stderr, "warning: {}: {}\n", file, problem);
+}
+
+void SetInBackground(Step& step, bool inBackground) {
+  step.rig.world().SetInBackground(inBackground);
+  step.pilot.Frame();
+}
+
+struct Command {
+  std::string_view name;
+  void (*run)(Step&);
+};
+
+constexpr Command kCommands[] = {
+    {"scene", [](Step& step) { step.pilot.Scene(step.words.Rest()); }},
+    {"wait", [](Step& step) { step.pilot.Wait(step.words.Seconds()); }},
+    {"until", Until},
+    {"tap", [](Step& step) { step.pilot.Tap(step.words.Rest()); }},
+    {"press", [](Step& step) { step.pilot.Press(step.words.Rest()); }},
+    {"release", [](Step& step) { step.pilot.Release(); }},
+    {"call", [](Step& step) { step.pilot.Call(step.words.Rest()); }},
+    {"move", Move},
+    {"back", [](Step& step) { step.pilot.Back(); }},
+    {"background", [](Step& step) { SetInBackground(step, true); }},
+    {"foreground", [](Step& step) { SetInBackground(step, false); }},
+    {"record", [](Step& step) { step.answers << Serialize(Database::data) << std::endl; }},
+    {"state", [](Step& step) { step.Print(DescribeState()); }},
+    {"controls", [](Step& step) { step.Print(step.pilot.Controls()); }},
+    {"texts", [](Step& step) { step.Print(step.pilot.Texts()); }},
+    {"shot", Shot},
+};
+
+void Run(Step step) {
+  const auto command = std::ranges::find(kCommands, step.words.Word(), &Command::name);
+  if (command == std::end(kCommands)) throw std::runtime_error("no such command");
+  command->run(step);
+  if (!step.words.left().empty()) throw std::runtime_error(fmt::format("unexpected \"{}\"", step.words.left()));
+}
+
+}  // namespace
+
+void RunScript(Rig& rig, std::istream& script, std::ostream& answers) {
+  int number = 0;
+  for (std::string text; std::getline(script, text);) {
+    ++number;
+    const std::string_view line = Trim(text);
+    if (line.empty() || line.starts_with('#')) continue;
+    try {
+      Run({rig, rig.pilot(), Words(line), answers});
+    } catch (const std::exception& error) {
+      throw std::runtime_error(fmt::format("line {} ({}): {}", number, line, error.what()));
+    }
+  }
+}
+
+}  // namespace sb
