@@ -93,6 +93,7 @@ class MainLoop {
   void SetInBackground(bool inBackground) {
     if (std::exchange(inBackground_, inBackground) == inBackground) return;
     app_.world().SetInBackground(inBackground);
+    services().audio->SetPaused(inBackground);
     lastFrame_ = due_ = Clock::now();
   }
 

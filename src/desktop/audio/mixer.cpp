@@ -41,6 +41,7 @@ class Mixer final : public Audio {
   bool IsPlaying(Voice voice) const override { return desk_.IsPlaying(voice); }
   void SetDecibels(Group group, float decibels) override { desk_.SetDecibels(group, decibels); }
   void SetListenerVolume(float volume) override { desk_.SetListenerVolume(volume); }
+  void SetPaused(bool paused) override { Mix_HookMusic(paused ? nullptr : Fill, &desk_); }
 
  private:
   static void Fill(void* desk, Uint8* stream, int bytes) {

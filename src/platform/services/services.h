@@ -73,6 +73,8 @@ class Audio : public Service {
   virtual bool IsPlaying(Voice voice) const = 0;
   virtual void SetDecibels(Group group, float decibels) = 0;
   virtual void SetListenerVolume(float volume) = 0;
+  // For the host: every voice holds its place while the game is in the background.
+  virtual void SetPaused(bool /*paused*/) {}
 };
 
 class Http : public Service {
