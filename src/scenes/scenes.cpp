@@ -1,7 +1,14 @@
 #include "scenes/scenes.h"
 
-namespace sb {
+#include "game/core/database.h"
 
-void AddScenes(World& world) { world.AddScene(std::string(kFirstScene), [] {}); }
+namespace sb {
+namespace {
+
+void BuildFirstScene() { Object::Create("Database").Add<Database>(); }
+
+}  // namespace
+
+void AddScenes(World& world) { world.AddScene(std::string(kFirstScene), BuildFirstScene); }
 
 }  // namespace sb

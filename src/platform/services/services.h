@@ -137,7 +137,9 @@ class Log : public Service {
 struct Edition {
   bool debug = false;
   std::string packageId = "com.spellbloom.game";
+  // For the cloud configuration, at start-up and in the home scene.
   std::string applicationId = "spellbloom";
+  std::string homeApplicationId = "spellbloom-home";
   // By language name; "English" is always there.
   std::map<std::string, std::string, std::less<>> privacyPages = {{"English", ""}};
 };
