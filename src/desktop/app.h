@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/services/services.h"
+#include "desktop/services/devices.h"
 #include "platform/world/world.h"
 
 namespace sb {
@@ -16,11 +16,6 @@ class FolderLock;
 const std::filesystem::path& AssetFolder();
 // $XDG_DATA_HOME/spellbloom
 std::filesystem::path DefaultDataFolder();
-
-struct ScreenSize {
-  int width = 1080;
-  int height = 1920;
-};
 
 class App {
  public:
@@ -36,7 +31,7 @@ class App {
     ScreenSize screen;
   };
 
-  // Asks for the first scene, which the first `World::Frame` builds. Throws a `std::runtime_error` of one
+  // Starts the first scene, so the player's record is loaded on return. Throws a `std::runtime_error` of one
   // line for the player when the data folder, the configuration or an asset is unusable.
   explicit App(Options options);
   ~App();

@@ -1,0 +1,100 @@
+#include "desktop/services/disk_files.h"
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cstring>
+
+namespace sb {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string LastError(const fs::path& path) {
+  return fmt::format("{}: {}", path.string(), std::strerror(errno));
+}
+
+bool WriteAll(const Descriptor& file, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = write(file.number(), bytes.data(), bytes.size());
+    if (written < 0 && errno != EINTR) return false;
+    if (written > 0) bytes.remove_prefix(written);
+  }
+  return true;
+}
+
+std::string WriteNew(const fs::path& path, std::string_view bytes, bool flush) {
+  const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
+  const bool written = file && WriteAll(file, bytes) && (!flush || fsync(file.number()) == 0);
+  return written ? "" : LastError(path);
+}
+
+std::string FlushFolder(const fs::path& path) {
+  const Descriptor folder(path, O_RDONLY | O_DIRECTORY);
+  return folder && (fsync(folder.number()) == 0 || errno == EINVAL) ? "" : LastError(path);
+}
+
+const fs::path& Created(const fs::path& folder) {
+  std::error_code error;
+  fs::create_directories(folder, error);
+  if (!error) return folder;
+  throw std::runtime_error(
+      fmt::format("cannot make the data folder {}: {}", folder.string(), error.message()));
+}
+
+}  // namespace
+
+Descriptor::Descriptor(const fs::path& path, int flags)
+    : number_(open(path.c_str(), flags | O_CLOEXEC, 0666)) {}
+
+Descriptor::~Descriptor() {
+  if (*this) close(number_);
+}
+
+Files::Content ReadFile(const fs::path& path) {
+  const Descriptor file(path, O_RDONLY);
+  if (!file) {
+    const bool missing = errno == ENOENT;
+    return {.error = LastError(path), .missing = missing};
+  }
+  std::string bytes;
+  char block[16384];
+  while (const ssize_t count = read(file.number(), block, sizeof block)) {
+    if (count < 0 && errno != EINTR) return {.error = LastError(path)};
+    if (count > 0) bytes.append(block, count);
+  }
+  return {.bytes = std::move(bytes)};
+}
+
+std::string DiskFiles::Write(std::string_view name, std::string_view bytes, Durability durability) {
+  const bool flush = durability == Durability::FlushedToDisk;
+  const fs::path path = folder_ / name;
+  const fs::path temporary = path.string() + ".tmp";
+  std::string error = WriteNew(temporary, bytes, flush);
+  if (error.empty() && rename(temporary.c_str(), path.c_str()) != 0) error = LastError(path);
+  if (error.empty()) return flush ? FlushFolder(folder_) : "";
+  unlink(temporary.c_str());
+  return error;
+}
+
+std::string DiskFiles::SetAside(std::string_view name) {
+  const fs::path path = folder_ / name;
+  for (int number = 1;; ++number) {
+    const std::string aside = fmt::format("{}.unreadable-{}", path.string(), number);
+    if (access(aside.c_str(), F_OK) == 0) continue;
+    return rename(path.c_str(), aside.c_str()) == 0 ? "" : LastError(path);
+  }
+}
+
+FolderLock::FolderLock(const fs::path& folder) : folder_(Created(folder), O_RDONLY | O_DIRECTORY) {
+  if (!folder_ || access(folder.c_str(), W_OK | X_OK) != 0) {
+    throw std::runtime_error("cannot write to the data folder " + LastError(folder));
+  }
+  if (flock(folder_.number(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+    throw std::runtime_error("another copy of the game is already using the data folder " + folder.string());
+  }
+}
+
+}  // namespace sb

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <filesystem>
+
+#include "platform/services/services.h"
+
+namespace sb {
+
+Files::Content ReadFile(const std::filesystem::path& path);
+
+// The files of one folder. A write goes to a temporary file that then takes the old one's place.
+class DiskFiles final : public Files {
+ public:
+  explicit DiskFiles(std::filesystem::path folder) : folder_(std::move(folder)) {}
+
+  const std::filesystem::path& folder() const { return folder_; }
+
+  Content Read(std::string_view name) override { return ReadFile(folder_ / name); }
+  std::string Write(std::string_view name, std::string_view bytes, Durability durability) override;
+  std::string SetAside(std::string_view name) override;
+
+ private:
+  std::filesystem::path folder_;
+};
+
+// Owns an open file or folder; tests false when opening failed, with the reason in `errno`.
+class Descriptor {
+ public:
+  Descriptor(const std::filesystem::path& path, int flags);
+  Descriptor(const Descriptor&) = delete;
+  ~Descriptor();
+
+  explicit operator bool() const { return number_ >= 0; }
+  int number() const { return number_; }
+
+ private:
+  int number_;
+};
+
+// Makes the data folder if need be and keeps other copies of the game out of it, until it is dropped or the
+// process dies. Throws when the folder is taken or cannot be written.
+class FolderLock {
+ public:
+  explicit FolderLock(const std::filesystem::path& folder);
+
+ private:
+  Descriptor folder_;
+};
+
+}  // namespace sb
