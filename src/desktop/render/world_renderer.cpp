@@ -4,7 +4,7 @@ namespace sb {
 
 struct WorldRenderer::Passes {};
 
-WorldRenderer::WorldRenderer(ModelPass&) {}
+WorldRenderer::WorldRenderer(ModelPass&, const std::string&) {}
 WorldRenderer::~WorldRenderer() = default;
 void WorldRenderer::Draw(const Camera&) {}
 

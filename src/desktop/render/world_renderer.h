@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 namespace sb {
 
@@ -11,7 +12,8 @@ class ModelPass;
 // GL context for all of its life, and makes its shaders and textures when constructed.
 class WorldRenderer {
  public:
-  explicit WorldRenderer(ModelPass& models);
+  // Throws if the sprite sheet in the assets folder cannot be read.
+  WorldRenderer(ModelPass& models, const std::string& assetFolder);
   ~WorldRenderer();
 
   // Into the current framebuffer and viewport, over whatever is there: only depth is cleared. Far ground
