@@ -5,11 +5,6 @@
 #include <utility>
 
 namespace sb {
-namespace {
-
-constexpr size_t kTunesKept = 2;
-
-}  // namespace
 
 std::filesystem::path FindScore(const std::filesystem::path& folder, std::string_view name) {
   for (const char* ending : {".sound", ".tune"}) {
@@ -68,10 +63,7 @@ void ClipLibrary::Make(const Order& order) {
 
 void ClipLibrary::KeepTune(const std::string& name) {
   const std::lock_guard lock(mutex_);
-  tunes_.push_back(name);
-  if (tunes_.size() <= kTunesKept) return;
-  clips_.erase(tunes_.front());
-  tunes_.pop_front();
+  clips_.erase(std::exchange(latestTune_, name));
 }
 
 }  // namespace sb

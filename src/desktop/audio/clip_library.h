@@ -14,7 +14,7 @@ namespace sb {
 std::filesystem::path FindScore(const std::filesystem::path& folder, std::string_view name);
 
 // Effects are all made at the start and kept. A tune takes megabytes, so it is made when it is asked for,
-// ahead of anything else, and only the latest few are kept.
+// ahead of anything else, and only the latest is kept.
 class ClipLibrary {
  public:
   explicit ClipLibrary(std::filesystem::path folder);
@@ -39,7 +39,7 @@ class ClipLibrary {
   std::condition_variable_any wake_;
   std::map<std::string, std::shared_ptr<Clip>, std::less<>> clips_;
   std::deque<Order> orders_;
-  std::deque<std::string> tunes_;  // oldest first
+  std::string latestTune_;
   std::vector<std::string> errors_;
   std::jthread worker_;  // last, so that it ends before the rest goes
 };

@@ -9,6 +9,10 @@ namespace {
 
 constexpr int kVoicesPerClip = 3;
 constexpr int kMostVoices = 32;
+// A clip played again within 60 ms goes on as it was; for each copy younger than 250 ms, a new one is softer.
+constexpr size_t kTwinSamples = 2 * kSampleRate * 60 / 1000;
+constexpr size_t kCrowdSamples = 2 * kSampleRate * 250 / 1000;
+constexpr float kCrowdedShare = 0.75f;
 constexpr size_t kBlockSize = 256;
 // Per frame: a gain takes 8 ms over its whole range, and a limiter lets go in about 0.15 s.
 constexpr float kGlide = 1 / (0.008f * kSampleRate);
@@ -34,10 +38,10 @@ bool MixingDesk::Voice::finished() const {
 
 void MixingDesk::Voice::AddTo(std::span<float> out) {
   if (!clip->ready || finished()) return;
-  if (!std::exchange(started, true)) gain = volume;
+  if (!std::exchange(started, true)) gain = volume * share;
   const Samples& samples = clip->samples;
   for (size_t i = 0; i < out.size() && position < samples.size(); i += 2) {
-    gain = Glide(gain, stopped ? 0 : volume);
+    gain = Glide(gain, stopped ? 0 : volume * share);
     out[i] += samples[position++] * (gain / kFullScale);
     out[i + 1] += samples[position++] * (gain / kFullScale);
     if (loop && position == samples.size()) position = 0;
@@ -57,23 +61,35 @@ void MixingDesk::Bus::AddLimited(std::span<const float> in, float listenerVolume
 
 Audio::Voice MixingDesk::Play(std::shared_ptr<const Clip> clip, Audio::Group group, float volume, bool loop) {
   const std::lock_guard lock(mutex_);
-  Voice voice{++lastId_, std::move(clip), group, std::clamp(volume, 0.f, 1.f), loop};
-  MakeRoomFor(voice);
   std::erase_if(voices_, [](const Voice& old) { return old.finished(); });
-  voices_.push_back(std::move(voice));
+  Voice voice{++lastId_, std::move(clip), group, std::clamp(volume, 0.f, 1.f), loop};
+  if (!TakeOverTwin(voice)) {
+    MakeRoomFor(voice);
+    voices_.push_back(std::move(voice));
+  }
   return lastId_;
+}
+
+// Copies that start together would only be one sound, louder; restarted every frame, they would buzz.
+bool MixingDesk::TakeOverTwin(const Voice& newcomer) {
+  const auto twin = std::ranges::find_if(voices_, [&](const Voice& voice) {
+    return voice.clip == newcomer.clip && voice.group == newcomer.group && !voice.loop &&
+           voice.position < kTwinSamples;
+  });
+  if (newcomer.loop || twin == voices_.end()) return false;
+  twin->id = newcomer.id;
+  twin->volume = twin->stopped ? newcomer.volume : std::max(twin->volume, newcomer.volume);
+  twin->stopped = false;
+  return true;
 }
 
 void MixingDesk::MakeRoomFor(Voice& newcomer) {
   int all = 1, alike = 1;
   for (auto voice = voices_.rbegin(); voice != voices_.rend(); ++voice) {
-    if (voice->stopped || voice->loop || voice->finished()) continue;
+    if (voice->stopped || voice->loop || voice->group != Audio::Group::Effect) continue;
     const bool sameClip = voice->clip == newcomer.clip;
-    // Copies that start together would only be one sound, louder.
-    const bool twin = sameClip && !voice->started;
-    if (twin) newcomer.volume = std::max(newcomer.volume, voice->volume);
-    voice->stopped = twin || (sameClip && ++alike > kVoicesPerClip) ||
-                     (voice->group == Audio::Group::Effect && ++all > kMostVoices);
+    if (sameClip && voice->position < kCrowdSamples) newcomer.share *= kCrowdedShare;
+    voice->stopped = (sameClip && ++alike > kVoicesPerClip) || ++all > kMostVoices;
   }
 }
 

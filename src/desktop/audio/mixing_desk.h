@@ -38,7 +38,8 @@ class MixingDesk {
     Audio::Group group;
     float volume;
     bool loop;
-    float gain = 0;  // glides after the volume, since a jump would click
+    float share = 1;  // less in a crowd of the same clip
+    float gain = 0;   // glides after the volume, since a jump would click
     size_t position = 0;
     bool started = false;
     bool stopped = false;
@@ -56,6 +57,7 @@ class MixingDesk {
     void AddLimited(std::span<const float> in, float listenerVolume, std::span<float> out);
   };
 
+  bool TakeOverTwin(const Voice& newcomer);
   void MakeRoomFor(Voice& newcomer);
   void MixBlock(std::span<float> out);
 

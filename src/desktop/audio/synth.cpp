@@ -160,7 +160,7 @@ void AddReverb(float amount, std::span<float> mix) {
     for (size_t i = 0; i < 4; ++i) heard[i] += 0.55f * (ring[(at - kDelays[i]) % kRing][i] - heard[i]);
     const auto [a, b, c, d] = heard;
     // The trace of an offset keeps a dying tail out of the slow subnormal range.
-    const float input = (mix[2 * at] + mix[2 * at + 1]) / 4 + 1e-12f;
+    const float input = (mix[2 * at] + mix[2 * at + 1]) / 7 + 1e-12f;
     ring[at % kRing] = {input + feedback * (a + b + c + d), input + feedback * (a - b + c - d),
                         input + feedback * (a + b - c - d), input + feedback * (a - b - c + d)};
     mix[2 * at] += amount * (a - c);
