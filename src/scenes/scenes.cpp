@@ -1,3 +1,4 @@
+<<<<<<< Updated upstream
 #include "scenes/scenes.h"
 
 #include "game/core/database.h"
@@ -12,3 +13,5 @@ void BuildFirstScene() { Object::Create("Database").Add<Database>(); }
 void AddScenes(World& world) { world.AddScene(std::string(kFirstScene), BuildFirstScene); }
 
 }  // namespace sb
+=======
+>>>>>>> Stashed changes
