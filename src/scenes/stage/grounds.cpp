@@ -14,19 +14,19 @@ struct Place {
 constexpr bool kSways = true;
 
 // clang-format off
-const Place kDesert{Dunes, {{"DesertRock", 1.3f}, {"DesertPebbles", 1.6f}, {"DryGrass", 2.2f, 1, kSways},
-                            {"DesertBones", 0.35f}, {"DesertColumn", 0.25f}}};
-const Place kMeadow{Meadow, {{"GrassTuft", 5, 1, kSways}, {"Daisies", 1.4f, 1, kSways}, {"Bluebells", 1, 1, kSways},
-                             {"MossyStone", 0.6f}, {"FallenLog", 0.25f}}};
-const Place kHighlands{Rock, {{"HighlandGrass", 3.2f, 1, kSways}, {"Heather", 1.3f, 1, kSways}, {"Boulder", 0.9f},
-                              {"Cairn", 0.35f}, {"Stump", 0.35f}}};
-const Place kGraveyard{Cobbles, {{"Headstone", 0.7f}, {"GraveCross", 0.45f}, {"NightGrass", 2.6f, 1, kSways},
-                                 {"Candles", 0.4f}, {"BrokenFence", 0.35f}}};
-const Place kAshPlain{Ash, {{"Basalt", 1}, {"Cinders", 1.4f}, {"BurntStump", 0.5f}, {"BurntGrass", 2, 1, kSways}}};
-const Place kStarField{Stars, {{"MoonRock", 0.9f}, {"Crater", 0.6f}, {"StarGrass", 2, 1, kSways},
-                               {"StarPillar", 0.3f}}};
-const Place kShop{Tiles, {{"PottedFern", 0.4f, 1, kSways}, {"StoneLantern", 0.3f}, {"BookPile", 0.3f},
-                          {"FallenPetals", 1.2f}}};
+const Place kDesert{Dunes, {{"Prop_DesertRock", 1.3f}, {"Prop_DesertPebbles", 1.6f}, {"Prop_DryGrass", 2.2f, 1, kSways},
+                            {"Prop_DesertBones", 0.35f}, {"Prop_DesertColumn", 0.25f}}};
+const Place kMeadow{Meadow, {{"Prop_GrassTuft", 5, 1, kSways}, {"Prop_Daisies", 1.4f, 1, kSways}, {"Prop_Bluebells", 1, 1, kSways},
+                             {"Prop_MossyStone", 0.6f}, {"Prop_FallenLog", 0.25f}}};
+const Place kHighlands{Rock, {{"Prop_HighlandGrass", 3.2f, 1, kSways}, {"Prop_Heather", 1.3f, 1, kSways}, {"Prop_Boulder", 0.9f},
+                              {"Prop_Cairn", 0.35f}, {"Prop_Stump", 0.35f}}};
+const Place kGraveyard{Cobbles, {{"Prop_Headstone", 0.7f}, {"Prop_GraveCross", 0.45f}, {"Prop_NightGrass", 2.6f, 1, kSways},
+                                 {"Prop_Candles", 0.4f}, {"Prop_BrokenFence", 0.35f}}};
+const Place kAshPlain{Ash, {{"Prop_Basalt", 1}, {"Prop_Cinders", 1.4f}, {"Prop_BurntStump", 0.5f}, {"Prop_BurntGrass", 2, 1, kSways}}};
+const Place kStarField{Stars, {{"Prop_MoonRock", 0.9f}, {"Prop_Crater", 0.6f}, {"Prop_StarGrass", 2, 1, kSways},
+                               {"Prop_StarPillar", 0.3f}}};
+const Place kShop{Tiles, {{"Prop_PottedFern", 0.4f, 1, kSways}, {"Prop_StoneLantern", 0.3f}, {"Prop_BookPile", 0.3f},
+                          {"Prop_FallenPetals", 1.2f}}};
 // clang-format on
 
 // `scale` is the texture scale that the ground is shown at.
