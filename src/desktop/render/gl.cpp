@@ -99,7 +99,7 @@ void VertexArray::Draw(GLenum mode, int firstVertex, int vertices, int instances
 
 void VertexArray::SetIndices(std::span<const uint32_t> indices) {
   glBindVertexArray(handle_);
-  indices_ = Make<glGenBuffers, glDeleteBuffers>();
+  if (!indices_) indices_ = Make<glGenBuffers, glDeleteBuffers>();
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), GL_STATIC_DRAW);
 }

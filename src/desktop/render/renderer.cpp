@@ -30,7 +30,7 @@ class Renderer::Passes {
   Passes(const std::string& assetFolder, bool smooth)
       : library_(assetFolder + "/models"),
         models_(library_),
-        world_(models_),
+        world_(models_, assetFolder),
         interface_(assetFolder + "/icons", models_, problems),
         smooth_(smooth) {}
 
