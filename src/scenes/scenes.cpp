@@ -1,7 +1,7 @@
-<<<<<<< Updated upstream
 #include "scenes/scenes.h"
 
 #include "game/core/database.h"
+#include "scenes/home/home.h"
 
 namespace sb {
 namespace {
@@ -10,8 +10,9 @@ void BuildFirstScene() { Object::Create("Database").Add<Database>(); }
 
 }  // namespace
 
-void AddScenes(World& world) { world.AddScene(std::string(kFirstScene), BuildFirstScene); }
+void AddScenes(World& world) {
+  world.AddScene(std::string(kFirstScene), BuildFirstScene);
+  world.AddScene("HomeScene", BuildHomeScene);
+}
 
 }  // namespace sb
-=======
->>>>>>> Stashed changes
