@@ -75,8 +75,8 @@ void Cheer(Pose& pose, float seconds) {
   pose.offset.y += 0.28f * hop;
   pose.stretch = 0.16f * (hop - 0.55f);
   pose.roll = 5 * Wave(seconds * 0.9f);
-  pose[Swing::LeftArm] = -110 - 25 * hop;
-  pose[Swing::RightArm] = -25 * hop;
+  pose[Swing::RightArm] = -110 - 25 * hop;
+  pose[Swing::LeftArm] = -25 * hop;
 }
 
 // Sideways, so that it shows from above.

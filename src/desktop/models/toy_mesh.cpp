@@ -51,7 +51,7 @@ class Baker {
   using Triangle = std::array<int, 3>;
 
   void Add(const ToyPart& part, Surface surface, bool shell) {
-    for (auto& point : surface.points) point.position += point.normal * (shell ? toy_.outline : 0);
+    for (auto& point : surface.points) point.position += point.normal * (shell ? OutlineWidth() : 0);
     const std::vector<uint64_t> buried = Burials(part, surface);
     const ToyVertex common = CommonVertex(part, shell);
     const bool flat = surface.faceted && !shell;
@@ -72,17 +72,22 @@ class Baker {
     }
   }
 
+  // Bolder from afar, where it must still cover a pixel or two.
+  float OutlineWidth() const { return toy_.outline * Lerp(1.3f, 0.8f, (pixelsPerUnit_ - 60) / 200); }
+
   static ToyVertex CommonVertex(const ToyPart& part, bool shell) {
     const Color color = shell ? kInk : part.color;
-    return {.pivot = PivotOf(part),
-            .hinge = HingeOf(part.joint),
-            .color = {color.r, color.g, color.b, 1},
-            .finish = shell ? glm::vec4(1, 0, 0, 1) : glm::vec4(part.glow || part.eye, part.eye, part.glint, 0)};
+    return {
+        .pivot = PivotOf(part),
+        .hinge = HingeOf(part.joint),
+        .color = {color.r, color.g, color.b, 1},
+        .finish = shell ? glm::vec4(1, 0, 0, 1) : glm::vec4(part.glow || part.eye, part.eye, part.glint, 0)};
   }
 
   // Orders the corners and returns the outward normal, which is zero for an empty triangle.
   static Vec3 Wind(const Surface& surface, Triangle& triangle, bool insideOut) {
-    const auto &a = surface.points[triangle[0]], &b = surface.points[triangle[1]], &c = surface.points[triangle[2]];
+    const auto &a = surface.points[triangle[0]], &b = surface.points[triangle[1]],
+               &c = surface.points[triangle[2]];
     const Vec3 across = glm::cross(b.position - a.position, c.position - a.position);
     if (glm::length(across) < 1e-7f) return Vec3(0);
     const bool outward = glm::dot(across, a.normal + b.normal + c.normal) > 0;
@@ -101,7 +106,8 @@ class Baker {
       if (ball.joint.role != Role::Body && ball.joint.pivot != part.joint.pivot) continue;
       const glm::mat4 intoBall = glm::inverse(ball.frame);
       for (size_t i = 0; i < buried.size(); ++i) {
-        if (glm::length(Vec3(intoBall * glm::vec4(surface.points[i].position, 1))) < kWellInside) buried[i] |= bit;
+        if (glm::length(Vec3(intoBall * glm::vec4(surface.points[i].position, 1))) < kWellInside)
+          buried[i] |= bit;
       }
       bit <<= 1;
     }

@@ -67,7 +67,8 @@ class Viewpoint {
     const float sunk = reach * glm::length(OnGround(lean * kUp));
     const float shrink = 1 - sunk / std::max(eye_.y - stance.position.y, 2 * sunk + 0.01f);
     const glm::mat4 moved = glm::translate(glm::mat4(1), glm::mix(eye_, stance.position, shrink));
-    return glm::scale(moved * glm::mat4_cast(lean * ShowingFace(toy, stance.rotation)), stance.scale * shrink);
+    return glm::scale(moved * glm::mat4_cast(lean * ShowingFace(toy, stance.rotation)),
+                      stance.scale * shrink);
   }
 
  private:
@@ -82,7 +83,8 @@ class Viewpoint {
   std::array<glm::vec4, 4> sides_;
 };
 
-void AddShadow(ToyPainter& painter, const Viewpoint& viewpoint, const Toy& toy, const Stance& stance, float share) {
+void AddShadow(ToyPainter& painter, const Viewpoint& viewpoint, const Toy& toy, const Stance& stance,
+               float share) {
   const Vec2 extent = OnGround(toy.extent() * stance.scale);
   const float radius = share * 0.25f * (extent.x + extent.y) / (1 + 0.12f * std::max(0.f, stance.position.y));
   const Vec2 radii(radius, radius * Lerp(1, 0.66f, viewpoint.LeanShare(toy)));
@@ -131,7 +133,7 @@ void AddModel(ToyPainter& painter, const Viewpoint& viewpoint, const Toy& toy, c
 
 void AddScenery(ToyPainter& painter, const Viewpoint& viewpoint, const Toy& toy, const PropInstance& prop) {
   // Scenery is plentiful and nobody looks at it closely.
-  constexpr float kDetailShare = 0.7f;
+  constexpr float kDetailShare = 0.9f;
   const Stance stance{prop.position, Yaw(prop.yaw), Vec3(prop.size)};
   if (!viewpoint.Sees(toy, stance)) return;
   ToyLook look{.placement = viewpoint.Placement(toy, stance)};
@@ -163,7 +165,8 @@ void ClearToTransparent(glm::ivec4 area) {
 
 }  // namespace
 
-ModelPass::ModelPass(const ModelLibrary& library) : library_(library), painter_(std::make_unique<ToyPainter>()) {}
+ModelPass::ModelPass(const ModelLibrary& library)
+    : library_(library), painter_(std::make_unique<ToyPainter>()) {}
 
 ModelPass::~ModelPass() = default;
 
@@ -189,15 +192,15 @@ bool ModelPass::DrawPortrait(Symbol model, float darkness) {
   const Toy* toy = library_.Find(model);
   if (!toy) return false;
 
-  const glm::mat4 view = glm::mat4_cast(glm::inverse(Euler(14, 200, 0)));
+  const glm::mat4 view = glm::mat4_cast(glm::inverse(Euler(16, 162, 0)));
   const auto [low, high] = BoundsIn(view, *toy);
   const Vec2 pixels(viewport.z, viewport.w);
   const Vec2 fit = 0.95f * pixels / Vec2(high - low);
   const float pixelsPerUnit = std::min(fit.x, fit.y);
   const Vec2 middle = (low + high) / 2.f, half = pixels / (2 * pixelsPerUnit);
   painter_->Add(*toy, {.darkness = darkness}, 1.5f * pixelsPerUnit);
-  painter_->Flush(view, glm::orthoLH(middle.x - half.x, middle.x + half.x, middle.y - half.y, middle.y + half.y,
-                                     low.z - 1, high.z + 1));
+  painter_->Flush(view, glm::orthoLH(middle.x - half.x, middle.x + half.x, middle.y - half.y,
+                                     middle.y + half.y, low.z - 1, high.z + 1));
   return true;
 }
 

@@ -64,7 +64,7 @@ in float light;
 out vec4 pixel;
 
 void main() {
-  vec3 shaded = paint * mix(vec3(.77, .72, .86), vec3(1.), clamp(light * 16. - 4., 0., 1.));
+  vec3 shaded = paint * mix(vec3(.77, .72, .86), vec3(1.), clamp(light * 16. - 2.6, 0., 1.));
   pixel = vec4(shaded + (1. - shaded) * paint * clamp(light * 2.6 - 2.2, 0., .4), 1.);
 }
 )";
@@ -94,7 +94,7 @@ void main() { pixel = vec4(.1, .07, .2, 1.) * opacity * clamp(5. - 5. * dot(corn
 
 // The light keeps to the viewer's upper left, so that faces are lit from every camera.
 Vec3 SunFor(const glm::mat4& view) {
-  return glm::transpose(glm::mat3(view)) * glm::normalize(Vec3(-0.45f, 0.62f, -0.64f));
+  return glm::transpose(glm::mat3(view)) * glm::normalize(Vec3(-0.46f, 0.56f, -0.69f));
 }
 
 }  // namespace
