@@ -15,7 +15,7 @@ constexpr float kSizeStep = 1.25f;
 struct FieldDetail {
   int pixelsPerEm, spread;
 };
-constexpr FieldDetail kTextDetail{40, 8}, kTitleDetail{96, 16};
+constexpr FieldDetail kTextDetail{48, 10}, kTitleDetail{96, 16};
 constexpr float kSmallestTitle = 56;
 
 glm::ivec2 RoundUpToStep(glm::ivec2 box) {
@@ -24,7 +24,8 @@ glm::ivec2 RoundUpToStep(glm::ivec2 box) {
 
 Bitmap Premultiplied(Bitmap bitmap) {
   for (Bitmap::Pixel& pixel : bitmap.pixels)
-    pixel = {(pixel.r * pixel.a + 127) / 255, (pixel.g * pixel.a + 127) / 255, (pixel.b * pixel.a + 127) / 255, pixel.a};
+    pixel = {(pixel.r * pixel.a + 127) / 255, (pixel.g * pixel.a + 127) / 255,
+             (pixel.b * pixel.a + 127) / 255, pixel.a};
   return bitmap;
 }
 
@@ -77,9 +78,10 @@ const Sprite& Sprites::Icon(const std::string& name, glm::ivec2 box) {
 }
 
 Sprites::Picture Sprites::MakePicture(const std::string& name, glm::ivec2 box) {
-  const Bitmap bitmap = name.starts_with(kModelPrefix)
-                            ? Portrait(std::string_view(name).substr(kModelPrefix.size()), std::min(box.x, box.y))
-                            : Premultiplied(RasterizeSvg(iconFolder_ + "/" + name + ".svg", box));
+  const Bitmap bitmap =
+      name.starts_with(kModelPrefix)
+          ? Portrait(std::string_view(name).substr(kModelPrefix.size()), std::min(box.x, box.y))
+          : Premultiplied(RasterizeSvg(iconFolder_ + "/" + name + ".svg", box));
   if (bitmap.pixels.empty()) return {box};
   if (std::max(bitmap.size.x, bitmap.size.y) <= atlas_.size().x / 8) return {box, Shelve(bitmap)};
   const Bitmap framed = WithMargin(bitmap);
@@ -105,7 +107,8 @@ const GlyphSprite& Sprites::Letter(Glyph glyph, float pixelsPerEm) {
   const DistanceField field = fonts_.Render(glyph, detail.pixelsPerEm, detail.spread);
   if (field.values.empty()) return entry->second;
   Bitmap bitmap(field.size);
-  std::ranges::transform(field.values, bitmap.pixels.begin(), [](uint8_t value) { return Bitmap::Pixel(value); });
+  std::ranges::transform(field.values, bitmap.pixels.begin(),
+                         [](uint8_t value) { return Bitmap::Pixel(value); });
   const float em = detail.pixelsPerEm;
   return entry->second = {Shelve(bitmap), Vec2(field.corner) / em, Vec2(field.size) / em, detail.spread / em};
 }

@@ -4,7 +4,6 @@
 #include <fontconfig/fontconfig.h>
 #include <freetype/freetype.h>
 #include <freetype/ftadvanc.h>
-#include <freetype/ftmodapi.h>
 
 #include <stdexcept>
 
@@ -29,8 +28,8 @@ std::unique_ptr<T, decltype(Destroy)> Own(T* resource) {
 
 // Lists rather than matches, since a match falls back on any font at all.
 std::shared_ptr<FT_FaceRec_> Open(FT_Library library, FcConfig* config, const Typeface& typeface) {
-  const auto wanted = Own<FcPatternDestroy>(FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, typeface.family,
-                                                           FC_WEIGHT, FcTypeInteger, FC_WEIGHT_BOLD, nullptr));
+  const auto wanted = Own<FcPatternDestroy>(FcPatternBuild(
+      nullptr, FC_FAMILY, FcTypeString, typeface.family, FC_WEIGHT, FcTypeInteger, FC_WEIGHT_BOLD, nullptr));
   const auto fields = Own<FcObjectSetDestroy>(FcObjectSetBuild(FC_FILE, FC_INDEX, nullptr));
   const auto found = Own<FcFontSetDestroy>(FcFontList(config, wanted.get(), fields.get()));
   FcChar8* file = nullptr;
@@ -79,15 +78,12 @@ Glyph Fonts::Find(char32_t character, CjkStyle style) {
 DistanceField Fonts::Render(Glyph glyph, int pixelsPerEm, int spread) {
   const FT_Face face = faces_[glyph.face].get();
   FT_Set_Pixel_Sizes(face, 0, pixelsPerEm);
-  FT_Property_Set(library_.get(), "bsdf", "spread", &spread);
-  // By way of a bitmap: that is much quicker than from the outline, and overlapping strokes do no harm.
-  if (FT_Load_Glyph(face, glyph.index, FT_LOAD_NO_HINTING | FT_LOAD_RENDER) != 0) return {};
-  const FT_GlyphSlot slot = face->glyph;
-  if (slot->bitmap.rows == 0 || FT_Render_Glyph(slot, FT_RENDER_MODE_SDF) != 0) return {};
-  const FT_Bitmap& bitmap = slot->bitmap;
-  return {{bitmap.width, bitmap.rows},
-          {slot->bitmap_left, -slot->bitmap_top},
-          {bitmap.buffer, bitmap.buffer + bitmap.width * bitmap.rows}};
+  if (FT_Load_Glyph(face, glyph.index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP | FT_LOAD_RENDER) != 0)
+    return {};
+  const FT_Bitmap& bitmap = face->glyph->bitmap;
+  if (bitmap.rows == 0) return {};
+  return MakeDistanceField({bitmap.buffer, bitmap.pitch * bitmap.rows}, {bitmap.pitch, bitmap.rows},
+                           {face->glyph->bitmap_left, -face->glyph->bitmap_top}, spread);
 }
 
 }  // namespace sb

@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/world/math.h"
+#include "desktop/text/distance_field.h"
 
 struct FT_LibraryRec_;
 struct FT_FaceRec_;
@@ -22,13 +22,6 @@ struct Glyph {
   uint16_t face = 0;
   uint16_t index = 0;  // 0 when no face has the character
   float advance = 0;   // in ems
-};
-
-// How far each pixel is from a glyph's edge: 128 on it, more inside, 0 at `spread` pixels outside.
-struct DistanceField {
-  glm::ivec2 size{0};
-  glm::ivec2 corner{0};  // the top left, from the pen on the baseline; y grows downwards
-  std::vector<uint8_t> values;
 };
 
 class Fonts {
