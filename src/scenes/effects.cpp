@@ -24,12 +24,12 @@ Emitter Flash(Color color, float size) {
 
 Emitter Burst(Color color, float size) {
   return {.sprite = Sprite::Dot,
-          .color = Lighter(color, 0.35f),
+          .color = Lighter(color, 0.2f),
           .endColor = color,
           .size = {0.5f * Grain(size), 0},
           .count = Count(12, size),
           .life = 0.45f,
-          .speed = {4 * size, 8 * size},
+          .speed = {5 * size, 9 * size},
           .spread = {1, 0.5f, 1},
           .drag = 6};
 }
@@ -86,10 +86,10 @@ Emitter Debris(Color color, float size) {
 
 Emitter Trail(Color color, float size) {
   return {.sprite = Sprite::Dot,
-          .color = Lighter(color, 0.35f),
+          .color = Lighter(color, 0.2f),
           .endColor = color.WithAlpha(color.a * 0.6f),
           .size = {1.7f * size, 0},
-          .count = 12,
+          .count = 16,
           .life = 0.3f,
           .stream = true,
           .scatter = Vec3(0.25f * size),
@@ -101,7 +101,7 @@ Emitter Motes(Color color, float size) {
   return {.sprite = Sprite::Star,
           .color = Lighter(color, 0.3f),
           .endColor = color,
-          .size = {0.45f, 0.1f},
+          .size = {0.6f, 0.15f},
           .count = Count(9, size),
           .life = 1.1f,
           .stream = true,
@@ -127,8 +127,8 @@ Emitter Flames(Color color, float size) {
   return {.sprite = Sprite::Flame,
           .color = Lighter(color, 0.15f),
           .endColor = Darker(color, 0.12f),
-          .size = {1.25f * Grain(size), 0.25f * Grain(size)},
-          .count = Count(11, size),
+          .size = {1.5f * Grain(size), 0.3f * Grain(size)},
+          .count = Count(16, size),
           .life = 0.6f,
           .stream = true,
           .origin = {0, 0.3f * Grain(size), 0},
@@ -168,9 +168,9 @@ std::vector<Emitter> Explosion(Color color, float size) {
   return {Shockwave(color, size),
           Delayed(Puff(Darker(color, 0.45f), size), 0.06f),
           Debris(Darker(color, 0.3f), size),
-          Flash(color, size),
           Burst(color, size),
-          Sparks(color, size)};
+          Flash(Lighter(color, 0.4f), size),
+          Sparks(Lighter(color, 0.3f), size)};
 }
 
 Emitter Delayed(Emitter emitter, float seconds) {

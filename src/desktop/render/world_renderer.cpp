@@ -59,8 +59,8 @@ void WorldRenderer::Draw(const Camera& camera) {
   const glm::mat4 toView = camera.View(), projection = camera.Projection();
   const Viewpoint view(toView, projection, Time::now);
   passes_->DrawGround(view, camera.background);
+  ScatterProps(passes_->models, passes_->brush, view);
   passes_->DrawMarks(view);
-  ScatterProps(passes_->models, view);
   passes_->models.Draw(toView, projection);
   passes_->DrawLights(view);
   passes_->warm = true;

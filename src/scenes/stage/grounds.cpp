@@ -20,7 +20,7 @@ const Place kMeadow{Meadow, {{"Prop_GrassTuft", 5, 1, kSways}, {"Prop_Daisies", 
                              {"Prop_MossyStone", 0.6f}, {"Prop_FallenLog", 0.25f}}};
 const Place kHighlands{Rock, {{"Prop_HighlandGrass", 3.2f, 1, kSways}, {"Prop_Heather", 1.3f, 1, kSways}, {"Prop_Boulder", 0.9f},
                               {"Prop_Cairn", 0.35f}, {"Prop_Stump", 0.35f}}};
-const Place kGraveyard{Cobbles, {{"Prop_Headstone", 0.7f}, {"Prop_GraveCross", 0.45f}, {"Prop_NightGrass", 2.6f, 1, kSways},
+const Place kGraveyard{Cobbles, {{"Prop_Headstone", 1.1f}, {"Prop_GraveCross", 0.7f}, {"Prop_NightGrass", 2.6f, 1, kSways},
                                  {"Prop_Candles", 0.4f}, {"Prop_BrokenFence", 0.35f}}};
 const Place kAshPlain{Ash, {{"Prop_Basalt", 1}, {"Prop_Cinders", 1.4f}, {"Prop_BurntStump", 0.5f}, {"Prop_BurntGrass", 2, 1, kSways}}};
 const Place kStarField{Stars, {{"Prop_MoonRock", 0.9f}, {"Prop_Crater", 0.6f}, {"Prop_StarGrass", 2, 1, kSways},

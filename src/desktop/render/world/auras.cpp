@@ -9,8 +9,14 @@ namespace {
 class Light {
  public:
   Light(Brush& brush, const Viewpoint& view, const Box& box, Color color, uint32_t seed)
-      : brush_(brush), view_(view), box_(box), color_(color), seed_(seed), dice_(seed),
-        time_(view.time + dice_.Between(0, 10)), width_(glm::length(box.x)) {}
+      : brush_(brush),
+        view_(view),
+        box_(box),
+        color_(color),
+        seed_(seed),
+        dice_(seed),
+        time_(view.time + dice_.Between(0, 10)),
+        width_(glm::length(box.x)) {}
 
   void Paint(Aura::Form form) {
     switch (form) {
@@ -30,7 +36,9 @@ class Light {
   Ink Shine(float opacity) const { return {Lighter(color_, 0.75f), opacity}; }
 
   // The unit vector square to `along` that shows widest from the camera.
-  Vec3 Broadside(Vec3 along) const { return Normalized(glm::cross(Normalized(along), view_.eye - box_.centre)); }
+  Vec3 Broadside(Vec3 along) const {
+    return Normalized(glm::cross(Normalized(along), view_.eye - box_.centre));
+  }
 
   // Two half-axes of the outline that the ellipsoid in the box shows to the camera.
   std::pair<Vec3, Vec3> Outline() const {
@@ -96,7 +104,7 @@ class Light {
     brush_.Ribbon(Shape::Fade, Brush::StepsAround(width_), [&](float t) {
       const float angle = 2 * kPi * t;
       const Vec3 rise = box_.y * (0.9f + 0.1f * std::sin(5 * angle + 6 * time_));
-      return Rib{foot + box_.Outwards(angle) + rise * 0.86f, rise * 1.14f, {color_, 0.75f, 0.9f}};
+      return Rib{foot + box_.Outwards(angle) + rise * 0.86f, rise * 1.14f, {color_, 0.9f}};
     });
     brush_.Hoop(Shape::Ray, foot, box_.x, box_.z, std::min(0.16f, 0.3f * width_), color_);
     for (int i = 0; i < 9; ++i) {
@@ -131,7 +139,8 @@ class Light {
       brush_.Ribbon(shape, 20, [&](float t) {
         const float across = -std::cos(kPi * t), bulge = Arch(t);
         const float half = depth * bulge * std::sqrt(bulge);
-        return Rib{box_.At({across * (1 - 0.3f * back), 0, 2 * bulge - 1 - back - 0.75f * half}), box_.z * half, ink};
+        return Rib{box_.At({across * (1 - 0.3f * back), 0, 2 * bulge - 1 - back - 0.75f * half}),
+                   box_.z * half, ink};
       });
     };
     blade(Shape::Veil, -0.1f, 1.1f, Halo(0.45f));
@@ -144,25 +153,28 @@ class Light {
     constexpr int kCoils = 7;
     const Vec3 foot = box_.centre - box_.y;
     const auto axisAt = [&](float height) {
-      return foot + box_.y * (2 * height) + box_.Outwards(4 * time_ + 5 * height) * (0.13f * height);
+      return foot + box_.y * (2 * height) + box_.Outwards(4 * time_ + 5 * height) * (0.09f * height);
     };
     brush_.Ribbon(Shape::Veil, 6, [&](float t) {
-      return Rib{axisAt(t), Broadside(box_.y) * (width_ * (0.35f + t)), {color_, 0.8f * Arch(0.15f + 0.85f * t)}};
+      return Rib{
+          axisAt(t), Broadside(box_.y) * (width_ * (0.35f + t)), {color_, 0.8f * Arch(0.15f + 0.85f * t)}};
     });
     for (int coil = 0; coil < kCoils; ++coil) {
       const float height = (coil + 0.6f) / kCoils, radius = 0.22f + 0.78f * height * std::sqrt(height);
       const float turn = dice_.Angle() + time_ * (13 - 4 * height);
-      brush_.Ribbon(Shape::Rim, 18, [&](float t) {
+      brush_.Ribbon(Shape::Ray, 18, [&](float t) {
         const Vec3 out = box_.Outwards(turn + 5.2f * t);
         return Rib{axisAt(height + 0.06f * (t - 0.5f)) + out * radius,
-                   (out + kUp * (0.5f * width_)) * ((0.12f + 0.08f * height) * Arch(t * t)), {color_, 1.2f}};
+                   (out + kUp * (0.5f * width_)) * ((0.15f + 0.08f * height) * Arch(t * t)),
+                   {color_, 1.2f}};
       });
     }
   }
 
   void Ring() {
     const Vec3 centre = box_.centre + kUp * 0.03f;
-    const float band = std::clamp(0.14f * width_, 0.08f, 0.32f), inside = 1 - 0.5f * band / std::max(width_, band);
+    const float band = std::clamp(0.14f * width_, 0.08f, 0.32f),
+                inside = 1 - 0.5f * band / std::max(width_, band);
     brush_.Hoop(Shape::Veil, centre, box_.x * inside, box_.z * inside, 2.2f * band, Halo(0.5f));
     brush_.Hoop(Shape::Ray, centre, box_.x * inside, box_.z * inside, band, color_);
     for (int i = 0; i < 3; ++i) {

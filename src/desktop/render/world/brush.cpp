@@ -11,11 +11,11 @@ constexpr int kColumns = 8, kRows = 3, kCellPixels = 128;
 
 constexpr const char* kVertexShader = R"(
 layout(location = 0) in vec3 position;
-layout(location = 1) in vec2 sheetPlace;
+layout(location = 1) in vec3 sheetPlace;
 layout(location = 2) in vec4 color;
 layout(location = 3) in float cover;
 uniform mat4 toClip;
-out vec2 place;
+out vec3 place;
 out vec4 ink;
 out float opacity;
 void main() {
@@ -28,12 +28,12 @@ void main() {
 // On the sheet red stands for the ink's colour, and white for white.
 constexpr const char* kFragmentShader = R"(
 uniform sampler2D sheet;
-in vec2 place;
+in vec3 place;
 in vec4 ink;
 in float opacity;
 out vec4 pixel;
 void main() {
-  vec4 shape = texture(sheet, place);
+  vec4 shape = textureProj(sheet, place);
   pixel = vec4(ink.rgb * (shape.r - shape.g) + shape.g * opacity, ink.a * shape.a);
 })";
 
@@ -50,10 +50,10 @@ gl::Texture LoadSheet(const std::string& path) {
 }
 
 // `across` and `down` run from 0 to 1 over the shape's cell.
-Vec2 PlaceOf(Shape shape, float across, float down) {
+Vec3 PlaceOf(Shape shape, float across, float down) {
   const int cell = static_cast<int>(shape);
   return {(static_cast<float>(cell % kColumns) + across) / kColumns,
-          (static_cast<float>(cell / kColumns) + down) / kRows};
+          (static_cast<float>(cell / kColumns) + down) / kRows, 1};
 }
 
 uint8_t ToByte(float value) { return static_cast<uint8_t>(std::clamp(value, 0.f, 1.f) * 255 + 0.5f); }
@@ -62,7 +62,8 @@ uint8_t ToByte(float value) { return static_cast<uint8_t>(std::clamp(value, 0.f,
 
 void MakeMipmaps(gl::Texture& texture, int levels) {
   texture.SetParameter(GL_TEXTURE_MAX_LEVEL, levels);
-  texture.SetParameter(GL_TEXTURE_MIN_FILTER, gl::IsSoftware() ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR);
+  texture.SetParameter(GL_TEXTURE_MIN_FILTER,
+                       gl::IsSoftware() ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR);
   glGenerateMipmap(GL_TEXTURE_2D);
 }
 
@@ -72,7 +73,7 @@ Ink::Ink(Color inkColor, float opacity, float inkCover)
 
 Brush::Brush(const std::string& sheetPath)
     : program_("brush", kVertexShader, kFragmentShader), sheet_(LoadSheet(sheetPath)) {
-  array_.SetVertices(buffer_, 0, {{3}, {2}, {4, GL_UNSIGNED_BYTE}, {1}});
+  array_.SetVertices(buffer_, 0, {{3}, {3}, {4, GL_UNSIGNED_BYTE}, {1}});
 }
 
 void Brush::Stamp(Shape shape, Vec3 centre, Vec3 right, Vec3 up, Ink ink) {
@@ -98,8 +99,10 @@ void Brush::Hoop(Shape shape, Vec3 centre, Vec3 a, Vec3 b, float halfWidth, Ink 
 int Brush::StepsAround(float radius) { return std::clamp(static_cast<int>(28 * std::sqrt(radius)), 12, 72); }
 
 void Brush::AddRib(Shape shape, const Rib& rib, bool joined) {
-  vertices_.push_back({rib.middle + rib.side, PlaceOf(shape, 0.5f, 0), rib.ink});
-  vertices_.push_back({rib.middle - rib.side, PlaceOf(shape, 0.5f, 1), rib.ink});
+  // Weighting by width keeps the stripes of a tapering ribbon from zigzagging between its triangles.
+  const float width = glm::length(rib.side) + 1e-4f;
+  vertices_.push_back({rib.middle + rib.side, PlaceOf(shape, 0.5f, 0) * width, rib.ink});
+  vertices_.push_back({rib.middle - rib.side, PlaceOf(shape, 0.5f, 1) * width, rib.ink});
   if (joined) JoinLastFour();
 }
 

@@ -68,7 +68,8 @@ class Brush {
  private:
   struct Vertex {
     Vec3 position;
-    Vec2 place;
+    // On the sheet, once divided by its z.
+    Vec3 place;
     Ink ink;
   };
 

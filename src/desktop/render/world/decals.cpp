@@ -9,7 +9,11 @@ namespace {
 class Mark {
  public:
   Mark(Brush& brush, const Box& box, Color color, float time, uint32_t seed)
-      : brush_(brush), box_(box), color_(color), time_(time), dice_(seed),
+      : brush_(brush),
+        box_(box),
+        color_(color),
+        time_(time),
+        dice_(seed),
         radius_(std::min(glm::length(box.x), glm::length(box.z))),
         rim_(std::min(0.11f, 0.3f * radius_)) {}
 
@@ -18,7 +22,8 @@ class Mark {
       case Decal::Form::Disc: return Disc();
       case Decal::Form::Ring: return Circle(1, 1.3f * rim_, color_);
       case Decal::Form::Lane: return Lane();
-      case Decal::Form::Glow: return brush_.Stamp(Shape::Haze, box_.centre, box_.x, box_.z, {color_, 1, 0.75f});
+      case Decal::Form::Glow:
+        return brush_.Stamp(Shape::Haze, box_.centre, box_.x, box_.z, {color_, 1, 0.75f});
       case Decal::Form::Puddle: return Puddle();
       case Decal::Form::Rune: return Rune();
       case Decal::Form::Crack: return Crack();
@@ -28,14 +33,14 @@ class Mark {
  private:
   // A rim is about twice as opaque as what it holds, and fades away with it.
   Ink RimInk() const { return {color_, 2}; }
-  Ink FillInk(float share) const { return {color_.WithAlpha(std::min(color_.a, 0.55f)), share}; }
+  Ink FillInk(float share) const { return {color_.WithAlpha(std::min(color_.a, 0.5f)), share}; }
 
   void Circle(float share, float halfWidth, Ink ink) {
     brush_.Hoop(Shape::Line, box_.centre, box_.x * share, box_.z * share, halfWidth, ink);
   }
 
   void Disc() {
-    brush_.Fill(box_.centre, FillInk(0.65f), FillInk(1), Brush::StepsAround(radius_),
+    brush_.Fill(box_.centre, FillInk(0.9f), FillInk(1.25f), Brush::StepsAround(radius_),
                 [&](float t) { return box_.At(Heading(2 * kPi * t)); });
     Circle(1, rim_, RimInk());
   }
@@ -52,7 +57,7 @@ class Mark {
       return Rib{box_.At(kCorners[corner]) + right * inset.x + ahead * inset.z,
                  (right * out.x + ahead * out.z) * (0.8f * rim_), RimInk()};
     };
-    brush_.Fill(box_.centre, FillInk(0.85f), FillInk(0.85f), kSteps, [&](float t) { return rib(t).middle; });
+    brush_.Fill(box_.centre, FillInk(1.15f), FillInk(1.15f), kSteps, [&](float t) { return rib(t).middle; });
     brush_.Ribbon(Shape::Line, kSteps, rib);
     Chevrons(right, ahead);
   }

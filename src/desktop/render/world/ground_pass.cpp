@@ -31,8 +31,8 @@ in vec2 place;
 in vec2 fromEye;
 out vec4 pixel;
 void main() {
-  float haze = smoothstep(hazeStart, 1.0, dot(fromEye, fromEye));
-  pixel = vec4(mix(texture(pattern, place).rgb, background, haze), 1);
+  float haze = clamp((dot(fromEye, fromEye) - hazeStart) / (1.0 - hazeStart), 0.0, 1.0);
+  pixel = vec4(mix(texture(pattern, place).rgb, background, haze * (2.0 - haze)), 1);
 })";
 
 // Draws into a texture for as long as it lives.

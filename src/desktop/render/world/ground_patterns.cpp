@@ -9,14 +9,21 @@ namespace {
 class Pattern {
  public:
   Pattern(Brush& brush, const GroundTexture& ground)
-      : brush_(brush), base_(ground.base), patch_(ground.patch), accent_(ground.accent),
+      : brush_(brush),
+        base_(ground.base),
+        patch_(ground.patch),
+        accent_(ground.accent),
         dice_(static_cast<uint32_t>(ground.base.r * 255), static_cast<uint32_t>(ground.base.g * 255)) {}
 
   void Dunes() {
     Spread(4, [&](Vec3 at) { Oval(Shape::Haze, at, {5, 2.8f}, {Either(patch_, accent_), 0.6f}); });
-    Spread(8, [&](Vec3 at) { Oval(Shape::Disc, at, Vec2(1.5f, 0.5f) * Some(), {Either(patch_, accent_), 0.33f}); });
+    Spread(8, [&](Vec3 at) {
+      Oval(Shape::Disc, at, Vec2(1.5f, 0.5f) * Some(), {Either(patch_, accent_), 0.33f});
+    });
     Spread(6, [&](Vec3 at) { Ripples(at); });
-    Spread(17, [&](Vec3 at) { Oval(Shape::Disc, at, Vec2(0.075f, 0.055f) * Some(), {Either(patch_, accent_), 0.9f}); });
+    Spread(17, [&](Vec3 at) {
+      Oval(Shape::Disc, at, Vec2(0.075f, 0.055f) * Some(), {Either(patch_, accent_), 0.9f});
+    });
   }
 
   void Meadow() {
@@ -28,7 +35,9 @@ class Pattern {
   }
 
   void Rock() {
-    Spread(4, [&](Vec3 at) { Oval(Shape::Haze, at, {5, 3.5f}, {Either(accent_, Darker(base_, 0.3f)), 0.3f}); });
+    Spread(4, [&](Vec3 at) {
+      Oval(Shape::Haze, at, {5, 3.5f}, {Either(accent_, Darker(base_, 0.3f)), 0.3f});
+    });
     Spread(5, [&](Vec3 at) { Blot(at, 1.3f * Some(), Darker(base_, 0.06f)); });
     Spread(14, [&](Vec3 at) { Blades(at, Either(Darker(base_, 0.15f), Lerp(base_, accent_, 0.5f))); });
     Spread(5, [&](Vec3 at) { Outcrop(at); });
@@ -41,7 +50,8 @@ class Pattern {
     Courses(24, 30, [&](Vec3 at) {
       // Winding paths, which crumble at their edges.
       const Vec3 angle = at * (2 * kPi / kPatternSide);
-      const float offPath = std::abs(std::sin(angle.x + 0.7f * std::sin(angle.z)) * std::sin(angle.z + 0.6f * std::sin(2 * angle.x)));
+      const float offPath = std::abs(std::sin(angle.x + 0.7f * std::sin(angle.z)) *
+                                     std::sin(angle.z + 0.6f * std::sin(2 * angle.x)));
       if (offPath > dice_.Between(0.1f, 0.3f) && dice_.Roll() > 0.04f) return;
       const Vec2 half = Vec2(0.5f, 0.39f) * dice_.Between(0.85f, 1.05f);
       const float turn = dice_.Between(-0.13f, 0.13f);
@@ -52,16 +62,26 @@ class Pattern {
 
   void Ash() {
     Spread(5, [&](Vec3 at) { Blot(at, 1.6f * Some(), Lerp(base_, patch_, 0.55f)); });
-    Spread(7, [&](Vec3 at) { Oval(Shape::Disc, at, Vec2(1.2f, 0.4f) * Some(), {Lighter(base_, 0.2f), 0.22f}); });
+    Spread(7, [&](Vec3 at) {
+      Oval(Shape::Disc, at, Vec2(1.2f, 0.4f) * Some(), {Lighter(base_, 0.2f), 0.22f});
+    });
     Spread(5, [&](Vec3 at) { Vein(at); });
-    Spread(16, [&](Vec3 at) { Oval(Shape::Disc, at, Vec2(0.08f, 0.06f) * Some(), Either(patch_, Lighter(base_, 0.15f))); });
+    Spread(16, [&](Vec3 at) {
+      Oval(Shape::Disc, at, Vec2(0.08f, 0.06f) * Some(), Either(patch_, Lighter(base_, 0.15f)));
+    });
     Spread(7, [&](Vec3 at) { Oval(Shape::Haze, at, Vec2(0.11f) * Some(), accent_); });
   }
 
   void Stars() {
-    Spread(4, [&](Vec3 at) { Oval(Shape::Haze, at, Vec2(5.5f, 3.5f) * Some(), {Either(patch_, Darker(base_, 0.4f)), 0.9f}); });
-    Spread(5, [&](Vec3 at) { Oval(Shape::Wisp, at, Vec2(3, 1.5f) * Some(), {Lerp(patch_, accent_, 0.2f), 0.4f}, 0.5f); });
-    Spread(24, [&](Vec3 at) { Oval(Shape::Disc, at, Vec2(0.04f) * Some(), {accent_, dice_.Between(0.2f, 0.7f)}); });
+    Spread(4, [&](Vec3 at) {
+      Oval(Shape::Haze, at, Vec2(5.5f, 3.5f) * Some(), {Either(patch_, Darker(base_, 0.4f)), 0.9f});
+    });
+    Spread(5, [&](Vec3 at) {
+      Oval(Shape::Wisp, at, Vec2(3, 1.5f) * Some(), {Lerp(patch_, accent_, 0.2f), 0.4f}, 0.5f);
+    });
+    Spread(24, [&](Vec3 at) {
+      Oval(Shape::Disc, at, Vec2(0.04f) * Some(), {accent_, dice_.Between(0.2f, 0.7f)});
+    });
     Spread(7, [&](Vec3 at) { Oval(Shape::Star, at, Vec2(0.17f) * Some(), {accent_, 0.55f}); });
     Spread(3, [&](Vec3 at) { Constellation(at); });
   }
@@ -69,17 +89,21 @@ class Pattern {
   void Tiles() {
     constexpr int kTiles = 12;
     constexpr float kSide = kPatternSide / kTiles;
-    brush_.Stamp(Shape::Disc, Vec3(0), kRight * (2 * kPatternSide), kForward * (2 * kPatternSide), Darker(patch_, 0.12f));
+    brush_.Stamp(Shape::Disc, Vec3(0), kRight * (2 * kPatternSide), kForward * (2 * kPatternSide),
+                 Darker(patch_, 0.12f));
     for (int i = 0; i < kTiles * kTiles; ++i) {
       const int x = i % kTiles, z = i / kTiles;
       const Vec3 at = Vec3(x, 0, z) * kSide;
-      Oval(Shape::Slab, at, Vec2(0.555f * kSide), Lighter((x + z) % 2 ? base_ : patch_, dice_.Between(0, 0.07f)));
+      Oval(Shape::Slab, at, Vec2(0.555f * kSide),
+           Lighter((x + z) % 2 ? base_ : patch_, dice_.Between(0, 0.07f)));
       if (x % 3 != 0 || z % 3 != 0) continue;
       for (int petal = 0; petal < 6; ++petal)
-        Oval(Shape::Disc, at + Heading(petal * kPi / 3) * 0.42f, {0.16f, 0.3f}, {accent_, 0.5f}, petal * kPi / 3);
+        Oval(Shape::Disc, at + Heading(petal * kPi / 3) * 0.42f, {0.16f, 0.3f}, {accent_, 0.5f},
+             petal * kPi / 3);
     }
     for (int i = 0; i < kTiles * kTiles; ++i)
-      Oval(Shape::Slab, Vec3(i % kTiles + 0.5f, 0, i / kTiles + 0.5f) * kSide, Vec2(0.3f), Lerp(base_, accent_, 0.7f), kPi / 4);
+      Oval(Shape::Slab, Vec3(i % kTiles + 0.5f, 0, i / kTiles + 0.5f) * kSide, Vec2(0.3f),
+           Lerp(base_, accent_, 0.7f), kPi / 4);
   }
 
  private:
@@ -105,18 +129,21 @@ class Pattern {
   void Wrapped(Vec3 at, float reach, Paint paint) {
     for (int i = 0; i < 9; ++i) {
       const Vec3 repeat = at + Vec3(i % 3 - 1, 0, i / 3 - 1) * kPatternSide;
-      if (std::min(repeat.x, repeat.z) > -reach && std::max(repeat.x, repeat.z) < kPatternSide + reach) paint(repeat);
+      if (std::min(repeat.x, repeat.z) > -reach && std::max(repeat.x, repeat.z) < kPatternSide + reach)
+        paint(repeat);
     }
   }
 
   void Oval(Shape shape, Vec3 at, Vec2 half, Ink ink, float turn = 0) {
     const Vec3 up = Heading(turn);
-    Wrapped(at, glm::length(half), [&](Vec3 centre) { brush_.Stamp(shape, centre, Across(up) * half.x, up * half.y, ink); });
+    Wrapped(at, glm::length(half),
+            [&](Vec3 centre) { brush_.Stamp(shape, centre, Across(up) * half.x, up * half.y, ink); });
   }
 
   void Line(Vec3 from, Vec3 to, float halfWidth, Ink ink) {
     const Vec3 along = to - from, side = Across(Normalized(along)) * halfWidth;
-    Wrapped(from, glm::length(along) + halfWidth, [&](Vec3 start) { brush_.Stroke(Shape::Line, start, start + along, side, ink); });
+    Wrapped(from, glm::length(along) + halfWidth,
+            [&](Vec3 start) { brush_.Stroke(Shape::Line, start, start + along, side, ink); });
   }
 
   void Blot(Vec3 at, float radius, Color color) {
@@ -142,7 +169,8 @@ class Pattern {
           brush_.Ribbon(Shape::Line, 12, [&](float t) {
             const float x = (2 * t - 1) * half;
             return Rib{centre + Vec3(x, 0, 0.1f * std::sin(2.4f * (x + middle.x) + phase)),
-                       kForward * (0.075f * Arch(t)), {lit ? accent_ : patch_, 0.7f}};
+                       kForward * (0.075f * Arch(t)),
+                       {lit ? accent_ : patch_, 0.7f}};
           });
         });
       }
@@ -163,9 +191,9 @@ class Pattern {
 
   void Outcrop(Vec3 at) {
     const float turn = dice_.Angle(), size = Some();
-    Stone(Shape::Slab, at, Vec2(0.85f, 0.65f) * size, turn, patch_);
+    Stone(Shape::Slab, at, Vec2(0.72f, 0.58f) * size, turn, patch_);
     for (int i = 0; i < 3; ++i) {
-      const Vec3 beside = at + Heading(turn + 1.5f * i + dice_.Roll()) * (1.2f * size);
+      const Vec3 beside = at + Heading(turn + 1.5f * i + dice_.Roll()) * (1.05f * size);
       const Vec2 half = Vec2(0.42f, 0.32f) * size * Some();
       Stone(Shape::Slab, beside, half, turn + 0.5f * i, Lerp(patch_, base_, dice_.Between(0, 0.5f)));
     }

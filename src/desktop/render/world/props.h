@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "desktop/render/model_pass.h"
+#include "desktop/render/world/brush.h"
 #include "desktop/render/world/viewpoint.h"
 #include "platform/visual/ground.h"
 
@@ -14,12 +15,14 @@ inline constexpr float kPropCell = 2.5f;
 
 // What stands in a cell; always the same for the same ground. The world's origin, where scenes put their
 // actors, is kept clear.
-std::optional<PropInstance> PropIn(const GroundTexture& ground, glm::ivec2 cell, const Breeze* breeze, float time);
+std::optional<PropInstance> PropIn(const GroundTexture& ground, glm::ivec2 cell, const Breeze* breeze,
+                                   float time);
 
 // From 0 in a lull to 1 at the height of a gust.
 float GustAt(const Breeze& breeze, Vec2 place, float time);
 
-// Queues the props of every ground tile in view.
-void ScatterProps(ModelPass& models, const Viewpoint& view);
+// Queues the props of every ground tile in view, and paints their shadows, which are fainter than a
+// creature's.
+void ScatterProps(ModelPass& models, Brush& brush, const Viewpoint& view);
 
 }  // namespace sb

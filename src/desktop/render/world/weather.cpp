@@ -5,7 +5,8 @@
 namespace sb {
 namespace {
 
-// However many layers a cloud has, they share this many wisps over a square of sky that wraps round the camera.
+// However many layers a cloud has, they share this many wisps over a square of sky that wraps round the
+// camera.
 constexpr int kWisps = 40;
 constexpr float kSkySide = 76;
 
@@ -21,12 +22,14 @@ void PaintWisp(Brush& brush, const Viewpoint& view, const CloudLayers& cloud, in
   const float length = dice.Between(3.5f, 5.5f) * scale;
   if (!view.Sees(centre, length)) return;
 
-  const float thickness = 1 - std::min(1.f, 2 * std::abs(centre.y - cloud.position) / std::max(cloud.height, 0.01f));
+  const float thickness =
+      1 - std::min(1.f, 2 * std::abs(centre.y - cloud.position) / std::max(cloud.height, 0.01f));
   const float clearOfEye = glm::smoothstep(5.f, 10.f, Distance(centre, view.eye));
   const float clearOfWrap = 1 - glm::smoothstep(0.4f, 0.5f, glm::length(fromEye));
-  const float opacity = std::min(cloud.color.a, 0.26f) * thickness * clearOfEye * clearOfWrap;
+  const float opacity = std::min(cloud.color.a, 0.32f) * thickness * clearOfEye * clearOfWrap;
   if (opacity > 0.01f)
-    brush.Stamp(Shape::Wisp, centre, kRight * length, kForward * (0.45f * length), cloud.color.WithAlpha(opacity));
+    brush.Stamp(Shape::Wisp, centre, kRight * length, kForward * (0.45f * length),
+                cloud.color.WithAlpha(opacity));
 }
 
 }  // namespace
