@@ -5,6 +5,8 @@
 
 #include <stdexcept>
 
+#include "desktop/quiet.h"
+
 namespace sb {
 namespace {
 
@@ -24,6 +26,7 @@ glm::ivec2 TallestThatFits() {
 }
 
 SDL_Window* Open(Window::Mode mode) {
+  const Quiet quiet;
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -42,9 +45,12 @@ SDL_Window* Open(Window::Mode mode) {
 }  // namespace
 
 Window::Video::Video(Mode mode) {
+  const Quiet quiet;
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  // EGL reports a failure, where GLX ends the process.
+  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
   // Left to itself, SDL answers a missing display with a window that nobody can see.
   if (mode == Mode::Desktop) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
   if (mode == Mode::Offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);

@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include "desktop/audio/clip_library.h"
+#include "desktop/quiet.h"
 
 namespace sb {
 namespace {
@@ -11,6 +12,7 @@ namespace {
 constexpr int kDeviceFrames = 512;
 
 bool OpenDevice() {
+  const Quiet quiet;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   if (Mix_OpenAudioDevice(kSampleRate, AUDIO_F32SYS, 2, kDeviceFrames, nullptr, 0) == 0) return true;
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
