@@ -80,6 +80,7 @@ App::App(Options options) : screen_(options.screen) {
   services_.text = MakeText(services_, options.language);
   services_.audio = options.audio ? std::move(options.audio) : MakeSilentAudio(AssetFolder() / "sounds");
   AddOnlineServices(services_, configuration, dataFolder);
+  if (options.beforeLaunch) options.beforeLaunch();
 
   Database::Reset();
   world_ = std::make_unique<World>(options.seed);

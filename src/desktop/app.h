@@ -29,6 +29,8 @@ class App {
     bool virtualClock = false;
     std::unique_ptr<Audio> audio;  // null: silence
     ScreenSize screen;
+    // For the rest of the host's set-up: runs once all of the above has proved good, before the game starts.
+    std::function<void()> beforeLaunch;
   };
 
   // Starts the first scene, so the player's record is loaded on return. Throws a `std::runtime_error` of one

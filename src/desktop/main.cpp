@@ -17,11 +17,14 @@ constexpr glm::ivec2 kIconSize{128, 128};
 void Play(App::Options options) {
   CatchQuitSignals();
   options.audio = MakeMixer(AssetFolder() / "sounds");
+  std::optional<Window> window;
+  std::optional<Renderer> renderer;
+  options.beforeLaunch = [&] {
+    window.emplace(Window::Mode::Desktop).SetIcon(RasterizeSvg(AssetFolder() / "icons/app.svg", kIconSize));
+    renderer.emplace(AssetFolder(), Renderer::Edges::SmoothIfCheap);
+  };
   App app(std::move(options));
-  Window window(Window::Mode::Desktop);
-  window.SetIcon(RasterizeSvg(AssetFolder() / "icons/app.svg", kIconSize));
-  Renderer renderer(AssetFolder(), Renderer::Edges::SmoothIfCheap);
-  RunMainLoop(app, window, renderer);
+  RunMainLoop(app, *window, *renderer);
   app.world().Quit();
 }
 
@@ -31,7 +34,8 @@ void Play(App::Options options) {
 int main(int argc, char** argv) {
   sb::App::Options options;
   CLI::App cli("Spellbloom: a small mage, an endless field, and spells that cast themselves.", "spellbloom");
-  cli.add_option("--data-dir", options.dataFolder, "Where progress is kept (default: ~/.local/share/spellbloom)")
+  cli.add_option("--data-dir", options.dataFolder,
+                 "Where progress is kept (default: ~/.local/share/spellbloom)")
       ->type_name("DIR");
   cli.add_option("--config", options.configFile, "A JSON configuration file")->type_name("FILE");
   cli.add_flag("--debug", options.debug, "Show the developers' tools");

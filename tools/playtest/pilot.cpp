@@ -136,13 +136,17 @@ void Pilot::Tap(std::string_view name) {
   Release();
 }
 
-void Pilot::Press(std::string_view name) {
+Vec2 Pilot::Locate(std::string_view name) {
   Control* control = FindReachable(name);
   if (!control) ExplainUnreachable(name);
   if (ScrollView* list = ListAround(*control)) list->Reveal(control->object());
   const auto point = PointOn(LayOutInterface(Canvases::OnScreen), *FindWidget(control->object()), *control);
   if (!point) ExplainUnreachable(name);
-  Down(*point);
+  return *point;
+}
+
+void Pilot::Press(std::string_view name) {
+  Down(Locate(name));
   Frame();
 }
 

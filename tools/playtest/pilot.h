@@ -1,5 +1,5 @@
-// Hands and eyes for the current world: it runs frames on a virtual clock and works the controls as a player does.
-// Whatever cannot be done throws std::runtime_error, saying why.
+// Hands and eyes for the current world: it runs frames on a virtual clock and works the controls as a player
+// does. Whatever cannot be done throws std::runtime_error, saying why.
 #pragma once
 
 #include "platform/ui/controls.h"
@@ -31,13 +31,16 @@ class Pilot {
   void Tap(std::string_view name);
   void Press(std::string_view name);
   void Release();
+  // Where `Tap` would touch, after any scrolling.
+  Vec2 Locate(std::string_view name);
   // Runs the control's handlers wherever it is, shown or not.
   void Call(std::string_view name);
 
   // Points are in canvas units.
   void TapAt(Vec2 point);
   void Drag(Vec2 from, Vec2 to, float seconds = 0.2f);
-  // Holds the joystick that way (y up) from the next frame until `Release`; false if it cannot be reached now.
+  // Holds the joystick that way (y up) from the next frame until `Release`; false if it cannot be reached
+  // now.
   bool Steer(Vec2 direction);
   void Move(Vec2 direction, float seconds);
   void Back();

@@ -24,7 +24,8 @@ std::string_view Trim(std::string_view text) {
 std::optional<float> ToNumber(std::string_view word) {
   float value = 0;
   const auto [end, error] = std::from_chars(word.begin(), word.end(), value);
-  return error == std::errc() && end == word.end() && std::isfinite(value) ? std::optional(value) : std::nullopt;
+  return error == std::errc() && end == word.end() && std::isfinite(value) ? std::optional(value)
+                                                                           : std::nullopt;
 }
 
 // The words of a line that are still to be read.
@@ -92,9 +93,15 @@ void Move(Step& step) {
   step.pilot.Move(direction, step.words.Seconds());
 }
 
+void Where(Step& step) {
+  const glm::ivec2 point = step.pilot.Locate(step.words.Rest());
+  step.Print({point.x, point.y});
+}
+
 void Shot(Step& step) {
   const std::string_view file = step.words.Rest();
-  for (const std::string& problem : step.rig.Shot(file)) fmt::print(stderr, "warning: {}: {}\n", file, problem);
+  for (const std::string& problem : step.rig.Shot(file))
+    fmt::print(stderr, "warning: {}: {}\n", file, problem);
 }
 
 void SetInBackground(Step& step, bool inBackground) {
@@ -123,6 +130,7 @@ constexpr Command kCommands[] = {
     {"state", [](Step& step) { step.Print(DescribeState()); }},
     {"controls", [](Step& step) { step.Print(step.pilot.Controls()); }},
     {"texts", [](Step& step) { step.Print(step.pilot.Texts()); }},
+    {"where", Where},
     {"shot", Shot},
 };
 
@@ -130,7 +138,8 @@ void Run(Step step) {
   const auto command = std::ranges::find(kCommands, step.words.Word(), &Command::name);
   if (command == std::end(kCommands)) throw std::runtime_error("no such command");
   command->run(step);
-  if (!step.words.left().empty()) throw std::runtime_error(fmt::format("unexpected \"{}\"", step.words.left()));
+  if (!step.words.left().empty())
+    throw std::runtime_error(fmt::format("unexpected \"{}\"", step.words.left()));
 }
 
 }  // namespace
