@@ -1,4 +1,5 @@
-// One launch of the real game on a virtual clock, with a pilot to play it and a renderer for when it is asked to draw.
+// One launch of the real game on a virtual clock, with a pilot to play it and a renderer for when it is asked
+// to draw.
 #pragma once
 
 #include <optional>
@@ -30,7 +31,7 @@ class Rig {
     std::filesystem::path configFile;
     uint64_t seed = 1;
     int framesPerSecond = 80;
-    std::string language = "English";
+    std::string language;  // empty: English, or what was chosen in the settings
     bool debug = false;
   };
 

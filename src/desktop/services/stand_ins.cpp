@@ -39,7 +39,8 @@ void LocalSocial::SignIn(std::function<void(bool)> done) {
 }
 
 void LocalSocial::ReportScore(std::string board, int64_t score, std::function<void(bool)> done) {
-  outbox_.Post(std::bind_front(done, signedIn_ && KeepBestScore(board, score)));
+  const bool kept = signedIn_ && KeepBestScore(board, score);
+  if (done) outbox_.Post(std::bind_front(done, kept));
 }
 
 void LocalSocial::SaveCopy(std::string bytes, std::function<void(bool)> done) {

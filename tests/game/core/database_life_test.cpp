@@ -1,0 +1,146 @@
+#include "game/core/save_file.h"
+#include "support/game_test.h"
+
+namespace sb {
+namespace {
+
+using namespace testing;
+
+class HubLife : public GameTest {
+ protected:
+  std::string& saveFile() { return files.files[std::string(kSaveFile)]; }
+  Data Stored(std::string_view name) { return Deserialize(files.Read(name).bytes.value()).value(); }
+
+  void LaunchIntoEmptyScene() {
+    Launch();
+    world->AddScene("Empty", [] {});
+    Scene("Empty");
+  }
+};
+
+TEST_F(HubLife, AFirstLaunchLogsInStampsTheRecordAndReportsPlayTime) {
+  LaunchIntoEmptyScene();
+  const Data stored = Stored(kSaveFile);
+  EXPECT_EQ(stored.Version, 2);
+  EXPECT_EQ(stored.Date, "14");
+  EXPECT_TRUE(stored.Agree && Database::GPGS_Login && Database::CompleteUpdate);
+  EXPECT_EQ(bridge.Count("Login"), 1);
+  EXPECT_THAT(bridge.Events("Login"), ElementsAre("eventId=Login"));
+
+  Time::scale = 0;
+  Wait(31);
+  EXPECT_THAT(bridge.Events("Event_GameRunTime"),
+              ElementsAre("time=0 eventId=Event_GameRunTime", "time=1 eventId=Event_GameRunTime"));
+}
+
+TEST_F(HubLife, TheDailySpinGoesToTheColourInUse) {
+  using Spins = std::array<int, 5>;
+  const struct {
+    int stage;
+    const char* lastDay;
+    bool firstPlay;
+    Spins expected;
+  } cases[] = {
+      {3, "14", false, {0, 0, 4, 0, 0}}, {3, "13", false, {0, 0, 1, 0, 0}}, {1, "14", true, {1, 0, 4, 0, 0}},
+      {6, "13", false, {0, 0, 4, 0, 1}}, {0, "13", false, {0, 0, 4, 0, 0}},
+  };
+  for (const auto& [stage, lastDay, firstPlay, expected] : cases) {
+    Launch({.FreeSpin_Level3 = 4, .Stage = stage, .FirstPlay = firstPlay, .Date = lastDay});
+    const Data d = Stored(kSaveFile);
+    EXPECT_EQ((Spins{d.FreeSpin_Level1, d.FreeSpin_Level2, d.FreeSpin_Level3, d.FreeSpin_Level4,
+                     d.FreeSpin_Level5}),
+              expected)
+        << "stage " << stage << ", last played on the " << lastDay;
+  }
+}
+
+TEST_F(HubLife, AnUnreadableSaveIsSetAsideAndThePreviousCopyUsed) {
+  Launch({.Coin = 700});
+  for (const std::string damaged : {"", R"({"Coin": 90)", "\x89PNG", "[]", "null", R"({"Coin": "many"})",
+                                    R"({"Stage": 2.5})", R"({"Stage": 4294967297})", R"({"FirstPlay": 0})",
+                                    R"({"Date": 14})", R"({"MagneticItem_MaxTime": "soon"})"}) {
+    SCOPED_TRACE(damaged);
+    saveFile() = damaged;
+    log.errors.clear();
+    Launch();
+    EXPECT_THAT(log.errors, Contains(StartsWith("Something went wrong while reading data : ")).Times(1));
+    EXPECT_EQ(Stored(kSaveFile).Coin, 700);
+    EXPECT_EQ(files.Read("TempUser_DATA.damaged").bytes, damaged);
+    files.files.erase("TempUser_DATA.damaged");
+  }
+}
+
+TEST_F(HubLife, WithBothCopiesUnreadableBothAreKeptAndPlayStartsAfresh) {
+  saveFile() = "one";
+  files.files[std::string(kPreviousSaveFile)] = "two";
+  Launch();
+  EXPECT_EQ(Stored(kSaveFile).Stage, 1);
+  EXPECT_THAT(files.files, AllOf(Contains(Pair(_, "one")), Contains(Pair(_, "two"))));
+}
+
+TEST_F(HubLife, ThePreviousCopyIsKeptAtTheQuietMoments) {
+  LaunchIntoEmptyScene();
+  Database::Coin.Set(1);
+  Database::SaveData();
+  EXPECT_EQ(Stored(kPreviousSaveFile).Coin, 0);
+  Scene("Empty");
+  EXPECT_EQ(Stored(kPreviousSaveFile).Coin, 1);
+
+  Database::Coin.Set(2);
+  world->SetInBackground(true);
+  EXPECT_EQ(Stored(kSaveFile).Coin, 2);
+  EXPECT_EQ(Stored(kPreviousSaveFile).Coin, 2);
+
+  Database::Coin.Set(3);
+  world->Quit();
+  EXPECT_EQ(Stored(kSaveFile).Coin, 3);
+  EXPECT_EQ(Stored(kPreviousSaveFile).Coin, 3);
+  EXPECT_EQ(bridge.Count("QuitApp"), 1);
+}
+
+TEST_F(HubLife, AFullDiskIsLoggedOnceAndSavingResumesAfterIt) {
+  Launch();
+  log.errors.clear();
+  files.full = true;
+  Database::Coin.Set(9);
+  Database::SaveData();
+  Database::SaveData();
+  EXPECT_THAT(log.errors, ElementsAre(HasSubstr("no space left")));
+  files.full = false;
+  Database::SaveData();
+  EXPECT_EQ(Stored(kSaveFile).Coin, 9);
+}
+
+TEST_F(HubLife, TwoBackPressesWithinAGameSecondSaveAndQuit) {
+  const struct {
+    float gap, timeScale;
+    bool quits;
+  } cases[] = {{1.2f, 1, false}, {0.5f, 1, true}, {5, 0, true}};
+  for (const auto& [gap, timeScale, quits] : cases) {
+    LaunchIntoEmptyScene();
+    Time::scale = timeScale;
+    Database::Coin.Set(gap);
+    Back();
+    Wait(gap);
+    Back();
+    Wait(0.1f);
+    EXPECT_EQ(world->quitRequested(), quits) << gap;
+    EXPECT_EQ(Stored(kSaveFile).Coin == gap, quits) << gap;
+  }
+}
+
+TEST_F(HubLife, TheEditionTagChoosesTheLogosInAnyLetterCase) {
+  for (const auto& [tag, expected] : {std::pair{"CN_TapTap", true}, {"PURE", false}, {"", false}}) {
+    bridge.tag = tag;
+    std::optional<bool> channelStore;
+    Build([&] {
+      Object::Create("Hub").Add<Database>().onStarted.Bind([&](bool told) { channelStore = told; });
+    });
+    Frame();
+    EXPECT_EQ(channelStore, expected) << tag;
+  }
+  EXPECT_EQ(std::ranges::count(world->objects(), "Hub", &Object::name), 1);
+}
+
+}  // namespace
+}  // namespace sb
