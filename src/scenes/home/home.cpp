@@ -1,5 +1,6 @@
 #include "scenes/home/home.h"
 
+#include "scenes/home/shop.h"
 #include "scenes/sounds.h"
 
 namespace sb {
@@ -28,7 +29,8 @@ Home MakeFrame() {
 void BuildHomeScene() {
   AddEffectSounds();
   AddBackdrop();
-  [[maybe_unused]] Home home = MakeFrame();
+  Home home = MakeFrame();
+  AddEconomy(home);
 }
 
 }  // namespace sb

@@ -1,6 +1,7 @@
 // The home scene. Its frame is built first; then each feature adds its own panels and buttons to it.
 #pragma once
 
+#include "game/ads/ad_manager.h"
 #include "scenes/kit/dialogs.h"
 
 namespace sb {
@@ -20,6 +21,8 @@ struct Home {
 
   // Set by the shop, for whoever sends a player who cannot pay there.
   Ref<Button> ShopButton = {}, GoldButton = {}, GemButton = {};
+  // Set by the shop too, for whoever offers a reward for an ad.
+  Ref<AdManager> ads = {};
 };
 
 void BuildHomeScene();
