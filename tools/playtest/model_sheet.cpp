@@ -69,7 +69,7 @@ Bitmap FieldSheet(ModelPass& pass, std::span<const std::string> names) {
       const float spread = 2.6f + 0.3f * rowsUp;
       const Vec3 place((i % kFieldColumns - 1) * spread, 0, -7 + rowsUp * (2.6f + 0.25f * rowsUp));
       pass.AddProp({.model = Symbol(names[i]), .position = place - kRight * (spread / 4), .yaw = 180});
-      pass.AddProp({.model = Symbol(names[i]), .position = place + kRight * (spread / 4), .yaw = 60});
+      pass.AddProp({.model = Symbol(names[i]), .position = place + kRight * (spread / 4), .yaw = 134});
     }
     pass.Draw(view, glm::perspectiveLH(glm::radians(60.f), 9.f / 16, 1.f, 100.f));
   });

@@ -44,6 +44,15 @@ bool ModelLine::Take(std::string_view word) {
   return true;
 }
 
+bool ModelLine::TakeFlag(std::initializer_list<std::pair<std::string_view, bool*>> flags) {
+  for (const auto& [word, flag] : flags) {
+    if (!Take(word)) continue;
+    *flag = true;
+    return true;
+  }
+  return false;
+}
+
 float ModelLine::Number() {
   const std::string_view word = Word();
   const auto number = Parsed<float>(word);

@@ -24,6 +24,8 @@ class ModelLine {
   std::string_view Word();
   // Takes the next word only if it is this one.
   bool Take(std::string_view word);
+  // Takes the next word if it is one of these, and sets its flag.
+  bool TakeFlag(std::initializer_list<std::pair<std::string_view, bool*>> flags);
   float Number();
   float Positive();
   int Count();

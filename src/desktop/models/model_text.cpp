@@ -36,21 +36,10 @@ struct Placement {
       turn = line.Point();
     } else if (line.Take("around")) {
       around = line.Count();
-    } else if (bool* flag = TakeFlag(line)) {
-      *flag = true;
     } else {
-      return false;
+      return line.TakeFlag({{"mirror", &mirror}, {"glow", &glow}, {"eye", &eye}, {"glint", &glint}, {"bare", &bare}});
     }
     return true;
-  }
-
-  bool* TakeFlag(ModelLine& line) {
-    const std::pair<const char*, bool*> flags[] = {
-        {"mirror", &mirror}, {"glow", &glow}, {"eye", &eye}, {"glint", &glint}, {"bare", &bare}};
-    for (const auto& [word, flag] : flags) {
-      if (line.Take(word)) return flag;
-    }
-    return nullptr;
   }
 
   glm::mat4 Matrix() const {
@@ -138,6 +127,8 @@ ToyPart ReadPart(ModelLine& line, Shape shape, const NamedColors& colors, Placem
       part.top = line.Number();
     } else if (line.Take("hole")) {
       part.hole = line.Number();
+    } else if (line.Take("soft")) {
+      part.soft = true;
     } else if (line.Take("sides")) {
       part.sides = line.Count();
     } else if (!placement.TakeOption(line)) {
@@ -238,11 +229,7 @@ class Reader {
         toy.outline = line.Number();
       } else if (line.Take("lean")) {
         toy.lean = line.Number();
-      } else if (line.Take("flies")) {
-        toy.flies = true;
-      } else if (line.Take("twirls")) {
-        toy.twirls = true;
-      } else {
+      } else if (!line.TakeFlag({{"flies", &toy.flies}, {"turns", &toy.turns}, {"twirls", &toy.twirls}, {"foremost", &toy.foremost}})) {
         line.ExpectEnd();
       }
     }

@@ -52,9 +52,9 @@ void Strike(Pose& pose, const Toy& toy, float t) {
   const float windUp = Ease(0, 0.36f, t) - Ease(0.4f, 0.5f, t);
   const float lunge = Ease(0.4f, 0.5f, t) - Ease(0.6f, 1, t);
   pose.offset.z = Bulk(toy) * (0.4f * lunge - 0.18f * windUp);
-  pose.pitch = 16 * lunge - 13 * windUp;
+  pose.pitch = 9 * lunge - 11 * windUp;
   pose.stretch = 0.1f * windUp - 0.1f * lunge;
-  pose[Swing::Head] = 28 * lunge - 18 * windUp;
+  pose[Swing::Head] = 18 * lunge - 16 * windUp;
   pose[Swing::Wing] += 30 * windUp;
   RaiseArms(pose, 75 * windUp - 35 * lunge);
 }
@@ -63,11 +63,11 @@ void Cast(Pose& pose, float t) {
   const float gather = Ease(0, 0.35f, t) - Ease(0.42f, 0.54f, t);
   const float release = Ease(0.42f, 0.54f, t) - Ease(0.62f, 1, t);
   pose.offset.y += 0.16f * gather;
-  pose.pitch = 8 * release - 10 * gather;
+  pose.pitch = 4 * release - 8 * gather;
   pose.stretch = 0.14f * gather - 0.12f * release;
-  pose[Swing::Head] = 20 * release - 14 * gather;
+  pose[Swing::Head] = 12 * release - 12 * gather;
   pose[Swing::Wing] += 35 * gather;
-  RaiseArms(pose, 55 * gather - 22 * release);
+  RaiseArms(pose, 38 * gather - 22 * release);
 }
 
 void Cheer(Pose& pose, float seconds) {
@@ -103,7 +103,7 @@ Pose PoseOf(const Toy& toy, Motion motion, float progress, float seconds) {
     case Motion::Still:
     case Motion::Idle: break;
     case Motion::Walk: Walk(pose, toy, pace * 2.1f, 3); break;
-    case Motion::Dash: Walk(pose, toy, pace * 3.6f, 15); break;
+    case Motion::Dash: Walk(pose, toy, pace * 3.6f, 11); break;
     case Motion::Strike: Strike(pose, toy, progress); break;
     case Motion::Cast: Cast(pose, progress); break;
     case Motion::Spin: pose.yaw = 360 * Ease(0, 1, progress); break;

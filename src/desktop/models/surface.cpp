@@ -13,7 +13,7 @@ float Largest(Vec3 v) { return std::max({v.x, v.y, v.z}); }
 
 // Enough sides to keep a circle of this radius within about a pixel of true.
 int SidesFor(float pixels) {
-  return std::clamp(static_cast<int>(2.3f * std::sqrt(pixels) + pixels * 0.06f), 4, 48);
+  return std::clamp(static_cast<int>(2.3f * std::sqrt(pixels) + 0.22f * std::max(0.f, pixels - 22)), 4, 56);
 }
 
 // Joins a row of hoops into a skin.
@@ -155,8 +155,22 @@ Surface Tube(const std::vector<glm::vec4>& points, float pixelsPerUnit) {
   return lathe.Finish();
 }
 
+// Cuts every corner off, the more often the larger it is seen.
+std::vector<glm::vec4> Rounded(std::vector<glm::vec4> corners, float pixelsPerUnit) {
+  const int cuts = pixelsPerUnit < 100 ? 1 : 3;
+  for (int pass = 0; pass < cuts; ++pass) {
+    std::vector<glm::vec4> cut;
+    for (size_t i = 0; i < corners.size(); ++i) {
+      const glm::vec4 next = corners[(i + 1) % corners.size()];
+      cut.insert(cut.end(), {glm::mix(corners[i], next, 0.25f), glm::mix(corners[i], next, 0.75f)});
+    }
+    corners = std::move(cut);
+  }
+  return corners;
+}
+
 // Two low pyramids, base to base.
-Surface Fin(const std::vector<glm::vec4>& corners) {
+Surface Fin(const std::vector<glm::vec4>& corners, bool soft) {
   constexpr float kThickness = 0.025f;
   const int count = static_cast<int>(corners.size());
   Vec3 middle(0), facing(0);
@@ -168,13 +182,16 @@ Surface Fin(const std::vector<glm::vec4>& corners) {
   Surface surface{.faceted = true};
   for (int i = 0; i < count; ++i) {
     const Vec3 from = corners[i], to = corners[(i + 1) % count];
-    const Vec3 out = Normalized(glm::cross(to - from, facing));
-    surface.points.insert(surface.points.end(), {{from, out}, {to, out}});
+    const Vec3 run = to - (soft ? Vec3(corners[(i + count - 1) % count]) : from);
+    const Vec3 out = Normalized(glm::cross(run, facing));
+    surface.points.push_back({from, out});
+    if (!soft) surface.points.push_back({to, out});
   }
+  const int rim = static_cast<int>(surface.points.size());
   for (const Vec3 side : {facing, -facing}) {
     const int peak = static_cast<int>(surface.points.size());
     surface.points.push_back({middle + side * kThickness, side});
-    for (int i = 0; i < 2 * count; ++i) surface.triangles.push_back({i, (i + 1) % (2 * count), peak});
+    for (int i = 0; i < rim; ++i) surface.triangles.push_back({i, (i + 1) % rim, peak});
   }
   return surface;
 }
@@ -212,7 +229,7 @@ Surface InOwnSpace(const ToyPart& part, float pixelsPerUnit) {
     case Shape::Cone: return Cone(sides(girth), part.top);
     case Shape::Ring: return Ring(sides(girth), part.hole);
     case Shape::Tube: return Tube(part.points, pixelsPerUnit * Largest(reach));
-    case Shape::Fin: return Fin(part.points);
+    case Shape::Fin: return Fin(part.soft ? Rounded(part.points, pixelsPerUnit) : part.points, part.soft);
     case Shape::Spot: return Spot(part, pixelsPerUnit);
   }
   return {};

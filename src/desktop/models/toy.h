@@ -34,6 +34,8 @@ struct ToyPart {
   float top = 0, hole = 0.7f;
   // Flat sides in place of a round one; 0 is round.
   int sides = 0;
+  // A fin with rounded corners.
+  bool soft = false;
   bool glow = false, eye = false, glint = false, bare = false;
 };
 
@@ -45,6 +47,10 @@ struct Toy {
   float lean = 1;
   // Floats, and bobs in place of waddling.
   bool flies = false;
+  // May show its back to a high camera; any other toy only glances the way it goes.
+  bool turns = false;
+  // From a high camera, shows in front of whoever stands close by.
+  bool foremost = false;
   // Turns on the spot by itself.
   bool twirls = false;
   // The box around it at rest.

@@ -2,6 +2,7 @@
 
 #include <glm/gtc/matrix_access.hpp>
 #include <glm/gtc/matrix_transform.hpp>
+#include <utility>
 
 #include "desktop/render/toy_painter.h"
 #include "platform/visual/model.h"
@@ -11,6 +12,8 @@ namespace {
 
 // However steeply the camera looks down, a toy leans back until it is seen from this many degrees above.
 constexpr float kFlatteringPitch = 27;
+// Enough to clear the head of a boss.
+constexpr float kForemostLift = 2.6f;
 constexpr float kFlashSeconds = 0.14f;
 constexpr float kShadowStrength = 0.26f;
 
@@ -57,6 +60,15 @@ class Viewpoint {
   // 0 for a toy that stands true, 1 for one that leans well back.
   float LeanShare(const Toy& toy) const { return toy.lean * std::min(1.f, lean_ / 20); }
 
+  // Seen from on high, a toy keeps its face to the viewer and glances the way it goes. One that may show its back
+  // only shuns the exact profile.
+  Quat ShowingFace(const Toy& toy, Quat rotation) const {
+    const float sideways = glm::dot(rotation * kForward, right_);
+    if (toy.turns || LeanShare(toy) < 1) return Yaw(34 * LeanShare(toy) * sideways * sideways * sideways) * rotation;
+    const float facingViewer = glm::degrees(std::atan2(right_.z, -right_.x));
+    return Yaw(facingViewer - 46 * sideways - YawOf(rotation)) * rotation;
+  }
+
   // The toy stands upright in the picture wherever it is. Leaning would sink its back into the ground, so it
   // also shrinks towards the eye, which lifts it without changing how it looks.
   glm::mat4 Placement(const Toy& toy, const Stance& stance) const {
@@ -64,19 +76,14 @@ class Viewpoint {
     const Quat lean = glm::slerp(kNoTurn, towardsEye, LeanShare(toy)) *
                       glm::angleAxis(glm::radians(lean_ * toy.lean), right_);
     const float reach = std::max(toy.extent().x, toy.extent().z) / 2 * stance.largestScale();
-    const float sunk = reach * glm::length(OnGround(lean * kUp));
-    const float shrink = 1 - sunk / std::max(eye_.y - stance.position.y, 2 * sunk + 0.01f);
+    const float lift = reach * glm::length(OnGround(lean * kUp)) + (toy.foremost && LeanShare(toy) >= 1 ? kForemostLift : 0);
+    const float shrink = 1 - lift / std::max(eye_.y - stance.position.y, 2 * lift + 0.01f);
     const glm::mat4 moved = glm::translate(glm::mat4(1), glm::mix(eye_, stance.position, shrink));
-    return glm::scale(moved * glm::mat4_cast(lean * ShowingFace(toy, stance.rotation)),
+    return glm::scale(moved * glm::mat4_cast(lean * stance.rotation),
                       stance.scale * shrink);
   }
 
  private:
-  // A toy in profile turns a little towards the viewer.
-  Quat ShowingFace(const Toy& toy, Quat rotation) const {
-    return Yaw(24 * LeanShare(toy) * glm::dot(rotation * kForward, right_)) * rotation;
-  }
-
   Vec3 eye_, right_, ahead_;
   float focalPixels_;
   float lean_;
@@ -86,7 +93,7 @@ class Viewpoint {
 void AddShadow(ToyPainter& painter, const Viewpoint& viewpoint, const Toy& toy, const Stance& stance,
                float share) {
   const Vec2 extent = OnGround(toy.extent() * stance.scale);
-  const float radius = share * 0.25f * (extent.x + extent.y) / (1 + 0.12f * std::max(0.f, stance.position.y));
+  const float radius = share * 0.225f * (extent.x + extent.y) / (1 + 0.12f * std::max(0.f, stance.position.y));
   const Vec2 radii(radius, radius * Lerp(1, 0.66f, viewpoint.LeanShare(toy)));
   painter.AddShadow(OnGround(stance.position), radii, kShadowStrength);
 }
@@ -126,6 +133,9 @@ void AddModel(ToyPainter& painter, const Viewpoint& viewpoint, const Toy& toy, c
 
   ToyLook look = LookOf(toy, model);
   if (look.pose.crumble >= 1) return;
+  // A lunge goes where the toy is really headed, wherever its face is turned.
+  stance.position += stance.rotation * kForward * (std::exchange(look.pose.offset.z, 0) * stance.scale.z);
+  stance.rotation = viewpoint.ShowingFace(toy, stance.rotation);
   look.placement = viewpoint.Placement(toy, stance) * look.pose.Matrix();
   painter.Add(toy, look, pixelsPerUnit);
   if (model.shadow) AddShadow(painter, viewpoint, toy, stance, 1 - look.pose.crumble);

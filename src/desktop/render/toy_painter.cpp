@@ -31,15 +31,15 @@ vec3 Swung(vec3 v, float sine, float cosine) {
 
 vec3 Crumbled(vec3 fromPivot) {
   float t = effects.z;
-  vec3 flung = vec3(pivot.x, 0., pivot.z) * (1. + 1.6 * t * (2. - t));
+  vec3 flung = vec3(pivot.x, 0., pivot.z) * (1. + 1.8 * t * (2. - t));
   flung.y = pivot.y * (1. + 1.6 * t - 2.6 * t * t);
-  return flung + fromPivot * (1. + .9 * t - 1.9 * t * t);
+  return flung + fromPivot * (1. - .5 * t - .5 * t * t);
 }
 
 vec3 Paint() {
   float grey = dot(color.rgb, vec3(.3, .55, .15));
-  vec3 ashen = mix(mix(vec3(.17, .13, .25), vec3(.6, .52, .68), grey), color.rgb, .14);
-  vec3 own = mix(color.rgb, mix(ashen, vec3(1., .27 + .65 * grey, .16 + .4 * grey), finish.y), effects.x) * tint;
+  vec3 ashen = mix(mix(vec3(.16, .11, .26), vec3(.66, .56, .76), grey), color.rgb, .24);
+  vec3 own = mix(color.rgb, mix(ashen, vec3(1., .2 + .4 * grey, .15) * min(1., .75 + grey), finish.y), effects.x) * tint;
   float sweep = position.x * .9 + position.y * .6 + 1.2 - 3.4 * effects.w;
   float gleam = finish.z * max(0., .7 - 1.6 * abs(sweep));
   return mix(mix(own, vec3(1.), max(effects.y, gleam)), color.rgb, finish.w);
@@ -64,7 +64,8 @@ in float light;
 out vec4 pixel;
 
 void main() {
-  vec3 shaded = paint * mix(vec3(.77, .72, .86), vec3(1.), clamp(light * 16. - 2.6, 0., 1.));
+  // Shade deepens a colour, where plain darkening would grey it.
+  vec3 shaded = paint * mix(vec3(.66, .6, .7) + .22 * paint * paint, vec3(1.), clamp(light * 16. - 2.6, 0., 1.));
   pixel = vec4(shaded + (1. - shaded) * paint * clamp(light * 2.6 - 2.2, 0., .4), 1.);
 }
 )";
