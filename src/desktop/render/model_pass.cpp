@@ -53,18 +53,20 @@ class Viewpoint {
            });
   }
 
+  // Goes by height: a toy stretched along the ground needs no more triangles for it.
   float PixelsPerUnit(const Stance& stance) const {
-    return focalPixels_ * stance.largestScale() / std::max(0.1f, glm::dot(stance.position - eye_, ahead_));
+    return focalPixels_ * stance.scale.y / std::max(0.1f, glm::dot(stance.position - eye_, ahead_));
   }
 
   // 0 for a toy that stands true, 1 for one that leans well back.
   float LeanShare(const Toy& toy) const { return toy.lean * std::min(1.f, lean_ / 20); }
 
-  // Seen from on high, a toy keeps its face to the viewer and glances the way it goes. One that may show its back
-  // only shuns the exact profile.
+  // Seen from on high, a toy keeps its face to the viewer and glances the way it goes. One that may show its
+  // back only shuns the exact profile.
   Quat ShowingFace(const Toy& toy, Quat rotation) const {
     const float sideways = glm::dot(rotation * kForward, right_);
-    if (toy.turns || LeanShare(toy) < 1) return Yaw(34 * LeanShare(toy) * sideways * sideways * sideways) * rotation;
+    if (toy.turns || LeanShare(toy) < 1)
+      return Yaw(34 * LeanShare(toy) * sideways * sideways * sideways) * rotation;
     const float facingViewer = glm::degrees(std::atan2(right_.z, -right_.x));
     return Yaw(facingViewer - 46 * sideways - YawOf(rotation)) * rotation;
   }
@@ -76,11 +78,11 @@ class Viewpoint {
     const Quat lean = glm::slerp(kNoTurn, towardsEye, LeanShare(toy)) *
                       glm::angleAxis(glm::radians(lean_ * toy.lean), right_);
     const float reach = std::max(toy.extent().x, toy.extent().z) / 2 * stance.largestScale();
-    const float lift = reach * glm::length(OnGround(lean * kUp)) + (toy.foremost && LeanShare(toy) >= 1 ? kForemostLift : 0);
+    const float lift =
+        reach * glm::length(OnGround(lean * kUp)) + (toy.foremost && LeanShare(toy) >= 1 ? kForemostLift : 0);
     const float shrink = 1 - lift / std::max(eye_.y - stance.position.y, 2 * lift + 0.01f);
     const glm::mat4 moved = glm::translate(glm::mat4(1), glm::mix(eye_, stance.position, shrink));
-    return glm::scale(moved * glm::mat4_cast(lean * stance.rotation),
-                      stance.scale * shrink);
+    return glm::scale(moved * glm::mat4_cast(lean * stance.rotation), stance.scale * shrink);
   }
 
  private:
@@ -93,7 +95,8 @@ class Viewpoint {
 void AddShadow(ToyPainter& painter, const Viewpoint& viewpoint, const Toy& toy, const Stance& stance,
                float share) {
   const Vec2 extent = OnGround(toy.extent() * stance.scale);
-  const float radius = share * 0.225f * (extent.x + extent.y) / (1 + 0.12f * std::max(0.f, stance.position.y));
+  const float radius =
+      share * 0.225f * (extent.x + extent.y) / (1 + 0.12f * std::max(0.f, stance.position.y));
   const Vec2 radii(radius, radius * Lerp(1, 0.66f, viewpoint.LeanShare(toy)));
   painter.AddShadow(OnGround(stance.position), radii, kShadowStrength);
 }
