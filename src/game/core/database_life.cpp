@@ -5,20 +5,18 @@
 #include "game/core/database.h"
 #include "game/core/save_file.h"
 #include "game/sdk_bridge/qv_app.h"
+#include "game/shop/currencies.h"
 #include "platform/world/input.h"
 #include "platform/world/world.h"
 
 namespace sb {
 namespace {
 
-constexpr int Data::*kFreeSpins[] = {&Data::FreeSpin_Level1, &Data::FreeSpin_Level2, &Data::FreeSpin_Level3,
-                                     &Data::FreeSpin_Level4, &Data::FreeSpin_Level5};
-
 void GrantDailySpin(Data& data) {
   const std::string today = fmt::format("{:02}", DayOfMonth(Now()));
   if (data.Date == today && !data.FirstPlay) return;
   LogInfo("이전날짜 : " + data.Date.value_or(""));
-  if (data.Stage >= 1) data.*kFreeSpins[std::min<int>(data.Stage, std::size(kFreeSpins)) - 1] = 1;
+  if (const GemColour* gems = GemsOfStage(data.Stage)) data.*gems->freeSpins = 1;
   LogInfo("무료룰렛 지급완료");
   data.Date = today;
   LogInfo(today);

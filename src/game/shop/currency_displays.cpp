@@ -11,7 +11,7 @@ void BalanceText::OnEnable() {
   WhileEnabled(currency_.balance.ValueChange, show);
 }
 
-void Gem_Text::OnEnable() {
+void StageGemText::OnEnable() {
   Update_GemText();
   for (int colour = 1; colour <= GemColour::kCount; ++colour) {
     WhileEnabled(Gems(colour).balance.ValueChange, [this] { Update_GemText(); });
@@ -27,7 +27,7 @@ void Gem_Text::ConvertGem() {
   }
 }
 
-void Gem_Text::Update_GemText() {
+void StageGemText::Update_GemText() {
   if (const GemColour* gems = StageGems()) object().Need<Label>().SetText(N0(gems->balance.Get()));
 }
 
@@ -40,6 +40,11 @@ void GemLable::OnEnable() {
 
 void Gem_Img::OnUpdate() {
   if (const GemColour* gems = StageGems()) object().Need<Image>().icon = gems->icon;
+}
+
+void Shop_Gem_Img::OnEnable() {
+  const GemColour* gems = StageGems();
+  for (int i = 0; gems && i < GemColour::kCount; ++i) Level[i]->SetActive(i + 1 == gems->number);
 }
 
 void ChangeTitle::OnEnable() {

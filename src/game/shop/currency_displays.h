@@ -24,12 +24,16 @@ struct Soul_Text final : BalanceText {
   Soul_Text() : BalanceText(kSouls) {}
 };
 
-// The home scene's gem counter. At its start it turns the gems of outgrown colours into the colour in use.
-class Gem_Text final : public Component {
+// The balance of the colour in use.
+class StageGemText : public Component {
   void OnEnable() override;
+  void Update_GemText();
+};
+
+// The home scene's gem counter. At its start it turns the gems of outgrown colours into the colour in use.
+class Gem_Text final : public StageGemText {
   void OnStart() override { ConvertGem(); }
   static void ConvertGem();
-  void Update_GemText();
 };
 
 // Fixes the colour in which upgrades are priced, each time it is shown.
@@ -51,8 +55,16 @@ class Gem_Img final : public Component {
   void OnUpdate() override;
 };
 using ChangeGemIcon = Gem_Img;
-using Shop_Gem_Img = Gem_Img;
 using Roulette_Gem_Img = Gem_Img;
+
+// Shows the one of five pictures that has the colour in use.
+class Shop_Gem_Img final : public Component {
+ public:
+  Ref<Object> Level[GemColour::kCount];
+
+ private:
+  void OnEnable() override;
+};
 
 // The name of the colour in use.
 class ChangeTitle final : public Component {
