@@ -19,8 +19,7 @@ std::string HandlerArgument(const std::string& value);
 
 // `Call<&StageButton::SelectStage>(button, 0)` is the handler named "StageButton::SelectStage(0)".
 template <auto Method, class T, class... Argument>
-  requires(sizeof...(Argument) <= 1)
-Handler Call(T& target, Argument... argument) {
+requires(sizeof...(Argument) <= 1) Handler Call(T& target, Argument... argument) {
   return {(MethodName(__PRETTY_FUNCTION__) + ... + HandlerArgument(argument)),
           [target = Ref<T>(target), argument...] { ((*target).*Method)(argument...); }};
 }
@@ -84,7 +83,8 @@ class Toggle final : public Control {
   void SetOn(bool on);
   // Switching one toggle of a group on switches the others off.
   void Join(std::shared_ptr<Group> group);
-  void Click() override { SetOn(!isOn_); }
+  // In a group a tap never switches off: on the toggle that is on, it raises `onChanged` again.
+  void Click() override { group_&& isOn_ ? onChanged(true) : SetOn(!isOn_); }
 
  private:
   void OnEnable() override { ShowMark(); }

@@ -1,6 +1,7 @@
 #include "scenes/home/home.h"
 
 #include "scenes/home/shop.h"
+#include "scenes/home/upgrades.h"
 #include "scenes/sounds.h"
 
 namespace sb {
@@ -31,6 +32,7 @@ void BuildHomeScene() {
   AddBackdrop();
   Home home = MakeFrame();
   AddEconomy(home);
+  AddUpgrades(home);
 }
 
 }  // namespace sb

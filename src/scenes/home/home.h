@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/ads/ad_manager.h"
+#include "game/upgrades/tabs.h"
 #include "scenes/kit/dialogs.h"
 
 namespace sb {
@@ -23,6 +24,9 @@ struct Home {
   Ref<Button> ShopButton = {}, GoldButton = {}, GemButton = {};
   // Set by the shop too, for whoever offers a reward for an ad.
   Ref<AdManager> ads = {};
+  // Set by the upgrades, for the tutorial.
+  Ref<ToggleSelect> GemUpgrade = {}, HPUpgrade = {};
+  Ref<Object> upgradeScreen = {};
 };
 
 void BuildHomeScene();

@@ -1,0 +1,114 @@
+#include "game/shop/currency_displays.h"
+#include "game/upgrades/labels.h"
+#include "scenes/home/upgrades.h"
+
+namespace sb {
+namespace {
+
+using namespace kit;
+
+constexpr float kTextLeft = 186, kButtonHeight = 112, kPriceWidth = 300, kMargin = 24;
+
+// An upgrade is pictured by what it does.
+constexpr std::pair<std::string_view, const char*> kEffectIcons[] = {
+    {"UpgradeSpellPower", "stat_power"},
+    {"UpgradeArmor", "stat_armor"},
+    {"UpgradeEvasion", "stat_evasion"},
+    {"UpgradeBuffTime", "stat_buff_time"},
+    {"UpgradeMaxHP", "stat_max_hp"},
+    {"UpgradeRegeneration", "stat_regen"},
+    {"UpgradeMoveSpeed", "stat_move_speed"},
+    {"UpgradeCriticalChance", "stat_crit_chance"},
+    {"UpgradeCriticalDamage", "stat_crit_damage"},
+    {"UpgradeDamage", "stat_damage"},
+    {"UpgradeExtraBall", "stat_count"},
+    {"UpgradeBounce", "stat_bounce"},
+    {"UpgradeBallCooldown", "stat_cooldown"},
+    {"UpgradeFlightSpeed", "stat_speed"},
+    {"UpgradeSize", "stat_size"},
+    {"UpgradeCooldown", "stat_cooldown"},
+    {"UpgradeBlasts", "stat_count"},
+    {"UpgradeSpheres", "stat_count"},
+    {"UpgradeOrbitRadius", "stat_radius"},
+    {"UpgradeOrbitSpeed", "stat_speed"},
+    {"UpgradeReformTime", "stat_cooldown"},
+    {"UpgradeBolts", "stat_count"},
+    {"UpgradeMeteors", "stat_count"},
+    {"UpgradeDuration", "stat_duration"},
+    {"UpgradeHeal", "stat_heal"},
+    {"UpgradeStun", "stat_stun"},
+    {"UpgradeUndead", "stat_undead"},
+    {"UpgradeBleedChance", "stat_bleed"},
+    {"UpgradeBleedDamage", "stat_crit_damage"},
+    {"UpgradeBleedTime", "stat_duration"},
+    {"UpgradeCurseDefence", "stat_curse_defence"},
+};
+
+const char* EffectIcon(std::string_view effectTerm) {
+  for (const auto& [term, icon] : kEffectIcons) {
+    if (term == effectTerm) return icon;
+  }
+  return "sparkle";
+}
+
+struct RowWidgets {
+  Object& row;
+  Button& buy;
+  RowLabels labels;
+};
+
+RowWidgets AddRow(Object& list, const std::string& name, std::string_view effectTerm, bool paidInGems) {
+  Object& row = Panel(list, Top(0, 238), kRaised).object();
+  row.name = name + "_Row";
+  IconWell(row, Pin(anchor::kTopLeft, {kMargin, kMargin}, {138, 138}), EffectIcon(effectTerm));
+  Label& level =
+      Words(row, Pin(anchor::kBottomLeft, {12, -16}, {162, 52}), "", kBody.In(kGold).Sized(38).OneLine());
+  Term(row, {{0, 0}, {1, 0}, {kTextLeft, 18}, {-kMargin, 98}}, std::string(effectTerm),
+       kHeading.Sized(44).Left());
+  Label& caption = Words(row, Pin(anchor::kBottomLeft, {kTextLeft, -kMargin}, {310, kButtonHeight}), "",
+                         kBody.Sized(36).Left());
+
+  const Key buy =
+      IconTextButton(row, Pin(anchor::kBottomRight, {-kMargin, -kMargin}, {kPriceWidth, kButtonHeight}),
+                     "coin", "", kConfirm);
+  if (paidInGems) buy.icon->object().Add<Gem_Img>();
+  buy.object.name = name + "_Button";
+  buy.label->object().name = name + (paidInGems ? "_Gem" : "_Coin");
+  caption.object().name = name + "_Info";
+  level.object().name = name + "_Level";
+  return {row, buy.button, {buy.label, caption, level}};
+}
+
+Object& AddAdOffer(Object& row, const Upgrade& upgrade, AdManager& ads) {
+  const auto watch = [&upgrade, ads = Ref(ads)] {
+    ads->ShowRewardAd({ShowADType::reward_home_upgrade, [&upgrade] { upgrade.Reward(); }});
+  };
+  const Place place =
+      Pin(anchor::kBottomRight, {-kMargin - kPriceWidth - 14, -kMargin}, {120, kButtonHeight});
+  return AdButton(row, place, {upgrade.AdControl(), watch}).object;
+}
+
+void AddUpgradeRow(Object& list, const Upgrade& upgrade, const Refusals& refusals, AdManager& ads) {
+  const auto [row, buy, labels] =
+      AddRow(list, std::string(upgrade.name), upgrade.effectTerm, upgrade.paidInGems());
+  row.Add<UpgradeLabels>(upgrade, labels);
+  UpgradeButton& button = row.Add<UpgradeButton>(upgrade, refusals, AddAdOffer(row, upgrade, ads));
+  buy.Bind({upgrade.BuyControl(), Call<&UpgradeButton::Buy>(button).call});
+}
+
+void AddCurseDefenceRow(Object& list, const Refusals& refusals) {
+  const auto [row, buy, labels] = AddRow(list, "DefendCurse", "UpgradeCurseDefence", true);
+  row.Add<DefendCurseLabels>(labels);
+  buy.Bind(Call<&DefendCurse_Button::IncreaseDefendCurseCount>(
+      row.Add<DefendCurse_Button>(*refusals.NotenoughGem)));
+}
+
+}  // namespace
+
+void AddUpgradeRows(Object& list, const UpgradeTab& tab, const Refusals& refusals, AdManager& ads) {
+  const std::vector<const Upgrade*> upgrades = tab.Rows();
+  for (const Upgrade* upgrade : upgrades) AddUpgradeRow(list, *upgrade, refusals, ads);
+  if (upgrades.front()->paidInGems()) AddCurseDefenceRow(list, refusals);
+}
+
+}  // namespace sb
