@@ -4,6 +4,7 @@
 #include "desktop/render/model_pass.h"
 #include "desktop/render/world_renderer.h"
 #include "platform/visual/camera.h"
+#include "platform/visual/ground.h"
 
 namespace sb {
 namespace {
@@ -16,6 +17,9 @@ void Clear(Color color) {
   glClear(GL_COLOR_BUFFER_BIT);
 }
 
+// Without a GPU multisampling doubles the cost of a frame, which only a few models over a backdrop can afford.
+bool IsLightScene(glm::ivec2 size) { return GroundTile::All().empty() && size.y <= 1200; }
+
 }  // namespace
 
 Box Letterbox(glm::ivec2 windowSize) {
@@ -27,19 +31,20 @@ Box Letterbox(glm::ivec2 windowSize) {
 
 class Renderer::Passes {
  public:
-  Passes(const std::string& assetFolder, bool smooth)
+  Passes(const std::string& assetFolder, bool alwaysSmooth)
       : library_(assetFolder + "/models"),
         models_(library_),
         world_(models_, assetFolder),
         interface_(assetFolder + "/icons", models_, problems),
-        smooth_(smooth) {}
+        alwaysSmooth_(alwaysSmooth) {}
 
   // Leaves the finished picture bound.
   const gl::Framebuffer& Paint(glm::ivec2 size) {
     if (!picture_ || picture_->size() != size) Resize(size);
     interface_.Prepare(size);
     const Camera* camera = Camera::Main();
-    const bool multisample = camera && multisampled_;
+    const bool multisample = camera && (alwaysSmooth_ || IsLightScene(size));
+    if (multisample && !multisampled_) multisampled_.emplace(size, kSamples);
     (multisample ? multisampled_ : picture_)->Bind();
     Clear(camera ? camera->background : kInk);
     interface_.DrawBehindWorld();
@@ -54,14 +59,14 @@ class Renderer::Passes {
  private:
   void Resize(glm::ivec2 size) {
     picture_.emplace(size);
-    if (smooth_) multisampled_.emplace(size, kSamples);
+    multisampled_.reset();
   }
 
   ModelLibrary library_;
   ModelPass models_;
   WorldRenderer world_;
   InterfacePass interface_;
-  bool smooth_;
+  bool alwaysSmooth_;
   std::optional<gl::Framebuffer> picture_, multisampled_;
 };
 
