@@ -5,8 +5,8 @@
 
 namespace sb {
 
-// Mutes standard error while it lives. Sound and graphics drivers print pages as they probe for devices, which
-// would bury the one line that tells the player what is wrong.
+// Mutes standard error while it lives. Sound and graphics drivers print pages as they probe for devices,
+// which would bury the one line that tells the player what is wrong.
 class Quiet {
  public:
   Quiet() {

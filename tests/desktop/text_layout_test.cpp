@@ -21,7 +21,9 @@ std::vector<std::u32string> LinesOf(const TextLayout& layout) {
 }
 
 TEST(TextLayout, BreaksLinesWhereAReaderExpects) {
-  const auto lines = [](const char* text) { return LinesOf(LayOut({.text = text, .size = 40, .box = {170, 400}})); };
+  const auto lines = [](const char* text) {
+    return LinesOf(LayOut({.text = text, .size = 40, .box = {170, 400}}));
+  };
   EXPECT_THAT(lines("Magic ball\nup"), ElementsAre(U"Magic", U"ball", U"up"));
   EXPECT_THAT(lines("마법 구슬을 던져"), ElementsAre(U"마법", U"구슬을", U"던져"));
   EXPECT_THAT(lines("魔法の玉を投げる"), ElementsAre(U"魔法の玉", U"を投げる"));

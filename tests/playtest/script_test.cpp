@@ -19,7 +19,8 @@ std::string Answers(const std::string& text) {
 }
 
 TEST(Script, PrintsOneJsonValueForEachQuestionAndNothingElse) {
-  std::istringstream answers(Answers("# home\nscene HomeScene\n\n  until scene HomeScene 2\r\nstate\nrecord\n"));
+  std::istringstream answers(
+      Answers("# home\nscene HomeScene\n\n  until scene HomeScene 2\r\nstate\nrecord\n"));
   std::vector<nlohmann::json> values;
   for (std::string line; std::getline(answers, line);) values.push_back(nlohmann::json::parse(line));
   ASSERT_EQ(values.size(), 2u);
@@ -28,8 +29,8 @@ TEST(Script, PrintsOneJsonValueForEachQuestionAndNothingElse) {
 }
 
 TEST(Script, AFailureNamesItsLine) {
-  for (const std::string bad : {"dance", "wait", "wait soon", "wait -1", "back twice", "tap Nothing", "scene Nowhere",
-                                "until scene Nowhere 0.1"}) {
+  for (const std::string bad : {"dance", "wait", "wait soon", "wait -1", "back twice", "tap Nothing",
+                                "scene Nowhere", "until scene Nowhere 0.1"}) {
     EXPECT_THAT([&] { Answers("wait 0\n" + bad); },
                 testing::ThrowsMessage<std::runtime_error>(testing::StartsWith("line 2 (" + bad + "): ")));
   }

@@ -6,7 +6,8 @@ namespace sb {
 
 TemporaryFolder::TemporaryFolder() {
   std::string pattern = std::filesystem::temp_directory_path() / "spellbloom-XXXXXX";
-  if (!mkdtemp(pattern.data())) throw std::system_error(errno, std::generic_category(), "cannot make " + pattern);
+  if (!mkdtemp(pattern.data()))
+    throw std::system_error(errno, std::generic_category(), "cannot make " + pattern);
   path_ = pattern;
 }
 
@@ -15,7 +16,9 @@ TemporaryFolder::~TemporaryFolder() {
   std::filesystem::remove_all(path_, ignored);
 }
 
-Rig::Rig(const Options& options) : app_(AppOptions(options)), pilot_(options.framesPerSecond) { pilot_.Frame(); }
+Rig::Rig(const Options& options) : app_(AppOptions(options)), pilot_(options.framesPerSecond) {
+  pilot_.Frame();
+}
 
 App::Options Rig::AppOptions(const Options& options) {
   return {.dataFolder = options.dataFolder.empty() ? temporary_.emplace().path() : options.dataFolder,

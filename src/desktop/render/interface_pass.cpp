@@ -80,7 +80,8 @@ void InterfacePass::Resize(glm::ivec2 pictureSize) {
 
 void InterfacePass::Collect(const std::vector<Widget>& widgets) {
   batch_.Begin(pictureSize_, sprites_->atlas());
-  const auto over = std::ranges::find_if(widgets, [](const Widget& widget) { return widget.canvas->order >= 0; });
+  const auto over =
+      std::ranges::find_if(widgets, [](const Widget& widget) { return widget.canvas->order >= 0; });
   for (const Widget& widget : std::span(widgets.begin(), over)) AddWidget(widget);
   behindEnd_ = batch_.Mark();
   for (const Widget& widget : std::span(over, widgets.end())) AddWidget(widget);
@@ -99,8 +100,10 @@ void InterfacePass::AddWidget(const Widget& widget) {
   const Pose pose{widget.center * zoom_,
                   {across * mirror.x, Vec2(-across.y, across.x) * mirror.y},
                   {clip.min * zoom_, clip.max * zoom_}};
-  if (const Image* image = widget.object->Get<Image>(); image && image->enabled()) AddImage(*image, widget, pose);
-  if (const Label* label = widget.object->Get<Label>(); label && label->enabled()) AddLabel(*label, widget, pose);
+  if (const Image* image = widget.object->Get<Image>(); image && image->enabled())
+    AddImage(*image, widget, pose);
+  if (const Label* label = widget.object->Get<Label>(); label && label->enabled())
+    AddLabel(*label, widget, pose);
 }
 
 void InterfacePass::AddImage(const Image& image, const Widget& widget, const Pose& pose) {
@@ -121,7 +124,8 @@ void InterfacePass::AddPanel(Quad quad, const Image& image, const Widget& widget
   const float unit = std::min(PixelsPerUnit(widget).x, PixelsPerUnit(widget).y);
   const float radius = std::min({image.radius * unit, half.x, half.y});
   const float border = image.border * unit;
-  if (image.bottomColor) quad.bottom = Paint(*image.bottomColor, image.bottomColor->a * image.color.a, widget);
+  if (image.bottomColor)
+    quad.bottom = Paint(*image.bottomColor, image.bottomColor->a * image.color.a, widget);
   quad.border = Paint(image.borderColor, image.borderColor.a * image.color.a, widget);
   quad.height = 2 * half.y;
   ApplyFill(quad, image);
@@ -157,7 +161,8 @@ void InterfacePass::AddIcon(Quad quad, const Image& image, const Widget& widget,
   const Vec2 box = widget.size * zoom_;
   const Sprite sprite = sprites_->Icon(image.icon, glm::round(box * Enlargement(widget.scale)));
   if (!sprite.texture) {
-    if (!sprites_->full()) problems_.Add(fmt::format("missing icon \"{}\" on {}", image.icon, widget.object->name));
+    if (!sprites_->full())
+      problems_.Add(fmt::format("missing icon \"{}\" on {}", image.icon, widget.object->name));
     return;
   }
   Vec2 size = sprite.size * std::min(box.x / sprite.size.x, box.y / sprite.size.y) * glm::abs(widget.scale);
@@ -194,7 +199,8 @@ void InterfacePass::AddLabel(const Label& label, const Widget& widget, const Pos
   }
   for (const PlacedGlyph& letter : layout.glyphs) {
     if (!letter.glyph.index)
-      problems_.Add(fmt::format("missing glyph U+{:04X} in \"{}\"", uint32_t{letter.character}, request.text));
+      problems_.Add(
+          fmt::format("missing glyph U+{:04X} in \"{}\"", uint32_t{letter.character}, request.text));
     const float alpha = label.color.a * (letter.color ? letter.color->a : 1);
     AddLetter(letter, layout.size, 0, Paint(letter.color.value_or(label.color), alpha, widget), widget, pose);
   }

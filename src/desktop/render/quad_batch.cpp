@@ -124,8 +124,9 @@ glm::u8vec4 Bytes(glm::vec4 color) { return glm::clamp(color, 0.f, 1.f) * 255.f 
 
 QuadBatch::QuadBatch() {
   for (size_t kind = 0; kind <= kSharedProgram; ++kind) {
-    programs_.emplace_back("interface", kVertexShader,
-                           fmt::format("#define KIND {}\n#define SHARED {}{}", kind, kSharedProgram, kFragmentShader));
+    programs_.emplace_back(
+        "interface", kVertexShader,
+        fmt::format("#define KIND {}\n#define SHARED {}{}", kind, kSharedProgram, kFragmentShader));
   }
   array_.SetVertices(buffer_, 0, {{4}, {4}, {4, GL_UNSIGNED_BYTE}, {4, GL_UNSIGNED_BYTE}, {4}});
 }
@@ -139,7 +140,8 @@ void QuadBatch::Begin(glm::ivec2 pictureSize, const gl::Texture& atlas) {
 }
 
 bool QuadBatch::IsLarge(Vec2 size) const {
-  return calls_.size() < kMostSpecialCalls && size.x * size.y >= kLargeShare * pictureSize_.x * pictureSize_.y;
+  return calls_.size() < kMostSpecialCalls &&
+         size.x * size.y >= kLargeShare * pictureSize_.x * pictureSize_.y;
 }
 
 QuadBatch::State QuadBatch::StateFor(const Quad& quad) const {

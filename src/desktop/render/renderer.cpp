@@ -17,7 +17,8 @@ void Clear(Color color) {
   glClear(GL_COLOR_BUFFER_BIT);
 }
 
-// Without a GPU multisampling doubles the cost of a frame, which only a few models over a backdrop can afford.
+// Without a GPU multisampling doubles the cost of a frame, which only a few models over a backdrop can
+// afford.
 bool IsLightScene(glm::ivec2 size) { return GroundTile::All().empty() && size.y <= 1200; }
 
 }  // namespace

@@ -70,7 +70,9 @@ std::vector<Letter> Spell(std::string_view text, CjkStyle style, Fonts& fonts) {
 bool IsSpace(char32_t c) { return c == ' ' || c == U'\u3000'; }
 
 // Chinese and Japanese; Korean has spaces between its words.
-bool IsWrittenWithoutSpaces(char32_t c) { return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xFF00 && c <= 0xFFEF); }
+bool IsWrittenWithoutSpaces(char32_t c) {
+  return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xFF00 && c <= 0xFFEF);
+}
 
 bool MayBreakBetween(char32_t before, char32_t after) {
   if (IsSpace(after) || kNeverStartsLine.find(after) != std::u32string_view::npos) return false;
