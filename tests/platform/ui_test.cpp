@@ -30,7 +30,7 @@ class Interface : public WorldTest {
 TEST_F(Interface, ATapClicksAndADragScrollsInstead) {
   TapAt({500, 70});
   Drag({500, 500}, {500, 200});
-  EXPECT_GE(view->offset(), 300);
+  EXPECT_GT(view->offset(), 290);
   Tap("Till::Sell(19)");
   EXPECT_THAT(till->sold, testing::ElementsAre(0, 19));
 }

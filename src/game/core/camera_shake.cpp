@@ -33,6 +33,11 @@ Vec3 CameraShake::ShakePosition() const {
   return jolted;
 }
 
+void ShakeView(CameraShake::eDirection dir, float duration, float amout) {
+  const Object* player = FindWithTag("Player");
+  if (CameraShake* shake = player ? player->GetInChildren<CameraShake>() : nullptr) shake->Do(dir, duration, amout);
+}
+
 void ShakeCamera::OnUpdate() {
   const Vec3 displacement = ShakeTime > 0 ? Looks().InUnitSphere() * ShakeAmount : Vec3(0);
   object().localPosition += displacement - std::exchange(displacement_, displacement);

@@ -28,6 +28,9 @@ class CameraShake final : public Component {
   bool mIsShake = false;
 };
 
+// Shakes the camera that hangs under the player.
+void ShakeView(CameraShake::eDirection dir, float duration, float amout);
+
 // The debug panel's shake, on the camera itself.
 class ShakeCamera final : public Component {
  public:

@@ -24,10 +24,9 @@ void Object::Destroy() {
   World::Current().anyDoomed_ = true;
 }
 
-std::string_view Object::bareName() const {
-  std::string_view bare = name;
-  if (bare.ends_with(kCloneSuffix)) bare.remove_suffix(kCloneSuffix.size());
-  return bare;
+std::string_view WithoutCloneSuffix(std::string_view name) {
+  if (name.ends_with(kCloneSuffix)) name.remove_suffix(kCloneSuffix.size());
+  return name;
 }
 
 Object& Object::SetTag(Symbol tag) {
@@ -158,12 +157,14 @@ void Build(const std::function<void()>& builder) {
   if (--world.building_ == 0) world.Wake(firstSleeper);
 }
 
+const std::vector<Object*>& TaggedNow(Symbol tag) { return World::Current().tagged_[tag.hash()]; }
+
 Object* FindWithTag(Symbol tag) {
-  const std::vector<Object*>& tagged = World::Current().tagged_[tag.hash()];
+  const std::vector<Object*>& tagged = TaggedNow(tag);
   return tagged.empty() ? nullptr : tagged.front();
 }
 
-std::vector<Object*> FindAllWithTag(Symbol tag) { return World::Current().tagged_[tag.hash()]; }
+std::vector<Object*> FindAllWithTag(Symbol tag) { return TaggedNow(tag); }
 
 Object* FindNamed(std::string_view name) {
   for (const auto& object : World::Current().objects()) {

@@ -11,6 +11,8 @@
 
 namespace sb {
 
+std::string_view WithoutCloneSuffix(std::string_view name);
+
 // A named place in the scene tree that carries components. A new object sleeps until the builder that made
 // it is done (see `Build`), so wiring comes before any creation step.
 class Object final : public Tracked {
@@ -25,7 +27,7 @@ class Object final : public Tracked {
   std::string name;
   // Whether the name is `kind`, bare or followed by "(Clone)".
   bool IsNamed(std::string_view kind) const { return bareName() == kind; }
-  std::string_view bareName() const;
+  std::string_view bareName() const { return WithoutCloneSuffix(name); }
 
   bool HasTag(Symbol tag) const { return tag_ == tag; }
   Object& SetTag(Symbol tag);
@@ -60,9 +62,12 @@ class Object final : public Tracked {
   }
   template <class T, class Visit>
   void ForEach(Visit visit) const {
-    static_assert(std::is_final_v<T>);
     for (const Slot& slot : components_) {
-      if (slot.type == &typeid(T)) visit(static_cast<T&>(*slot.component));
+      if (slot.type == &typeid(T)) {
+        visit(static_cast<T&>(*slot.component));
+      } else if constexpr (!std::is_final_v<T>) {
+        if (T* derived = dynamic_cast<T*>(slot.component.get())) visit(*derived);
+      }
     }
   }
   // These two look at the object itself first, and at inactive objects too.
@@ -171,6 +176,8 @@ void Build(const std::function<void()>& builder);
 Object* FindWithTag(Symbol tag);
 // A copy, so objects may come and go while you walk it.
 std::vector<Object*> FindAllWithTag(Symbol tag);
+// The index itself, for a search that changes nothing.
+const std::vector<Object*>& TaggedNow(Symbol tag);
 Object* FindNamed(std::string_view name);
 
 // The component of the first object with that tag; null when either is missing.

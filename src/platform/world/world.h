@@ -56,8 +56,7 @@ class World {
   friend class Component;
   friend class Object;
   friend void Build(const std::function<void()>&);
-  friend Object* FindWithTag(Symbol);
-  friend std::vector<Object*> FindAllWithTag(Symbol);
+  friend const std::vector<Object*>& TaggedNow(Symbol);
 
   Object& NewObject(std::string name);
   void Wake(size_t firstSleeper);

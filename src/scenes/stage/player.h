@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/run/game_manager.h"
+
+namespace sb {
+
+// The mage with her vitals, movement and three models, and the `GameManager` and `PlayerDie` that go with her on
+// `controller`. Her animator has the flags "Run" and "Dash" and the triggers "Die", "Revival" and "Cheer".
+Object& AddPlayer(Object& controller);
+
+// The camera that looks down on her, and shakes.
+void AddFollowingCamera(Object& player, Color background);
+
+}  // namespace sb

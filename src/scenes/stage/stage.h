@@ -1,0 +1,25 @@
+// The one builder behind all six stages. The field, the player and the director come first; then each feature adds
+// its controllers and panels.
+#pragma once
+
+#include "game/enemies/director.h"
+#include "game/run/game_manager.h"
+
+namespace sb {
+
+struct Stage {
+  // From 1 to 6: whose ground, roster and music it has.
+  int number;
+  // Tagged "GameController" and "Player".
+  Object& controller;
+  Object& player;
+  // The canvas over the field and under every panel.
+  Object& hud;
+  GameManager& manager;
+  RespawnEnemy& director;
+};
+
+// A debug scene can build a stage and then add to it.
+Stage BuildStage(int number);
+
+}  // namespace sb

@@ -1,0 +1,19 @@
+#include "scenes/templates/templates.h"
+
+namespace sb {
+
+void AddPools() {
+  PoolTemplates templates;
+  DefineTextsAndEffects(templates);
+  DefineMagicBall(templates);
+  DefineEnemies(templates);
+
+  Object& pools = Object::Create("Pools");
+  for (const KindInfo& info : kCatalogue) {
+    if (const auto& builder = templates.Of(info.kind)) {
+      pools.AddChild("ObjectPool_" + std::string(info.kindName)).Add<Pool>(info.kind, builder);
+    }
+  }
+}
+
+}  // namespace sb

@@ -1,0 +1,26 @@
+// What each pooled kind is made of. Every family defines its kinds in a file of its own.
+#pragma once
+
+#include "game/pools/pool.h"
+
+namespace sb {
+
+class PoolTemplates {
+ public:
+  using Builder = std::function<void(Object&)>;
+
+  void Define(Kind kind, Builder builder) { builders_[static_cast<size_t>(kind)] = std::move(builder); }
+  const Builder& Of(Kind kind) const { return builders_[static_cast<size_t>(kind)]; }
+
+ private:
+  std::array<Builder, kKindCount> builders_;
+};
+
+void DefineTextsAndEffects(PoolTemplates& templates);
+void DefineMagicBall(PoolTemplates& templates);
+void DefineEnemies(PoolTemplates& templates);
+
+// Puts the pool of every kind into the scene.
+void AddPools();
+
+}  // namespace sb
