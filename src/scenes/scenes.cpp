@@ -4,6 +4,7 @@
 #include "platform/services/services.h"
 #include "scenes/home/home.h"
 #include "scenes/sdk/sdk_demo.h"
+#include "scenes/stage/stage.h"
 
 namespace sb {
 namespace {
@@ -15,6 +16,9 @@ void BuildFirstScene() { Object::Create("Database").Add<Database>(); }
 void AddScenes(World& world) {
   world.AddScene(std::string(kFirstScene), BuildFirstScene);
   world.AddScene("HomeScene", BuildHomeScene);
+  for (int stage = 1; stage <= kEndlessStage; ++stage) {
+    world.AddScene("Stage" + std::to_string(stage), [stage] { BuildStage(stage); });
+  }
   if (services().edition.debug) world.AddScene("SdkDemo", BuildSdkDemo);
 }
 

@@ -1,0 +1,45 @@
+#include "support/stage_test.h"
+
+#include "game/pools/pool.h"
+#include "game/progression/field_drops.h"
+
+namespace sb {
+
+void StageTest::Enter(int stage, const Data& record) {
+  Launch(record, "Stage" + std::to_string(stage));
+  if (manager().StartPanel) manager().StartPanel->SetActive(false);
+  director().SetEnabled(false);
+  TheController<CTRL_Item>().SetEnabled(false);
+  manager().OnPauseClick_NoPopUp(false);
+  manager().TurnoffMagic();
+  Frame();
+  vitals().Invin = false;
+  vitals().InvinCoolTime = 0;
+}
+
+EnemyAI& StageTest::Spawn(Kind kind, Vec2 offset, std::optional<double> hp) {
+  EnemyAI* summoned = director().SummonEnemyType(kind);
+  EnemyAI& enemy = summoned ? *summoned : Take(kind).Need<EnemyAI>();
+  enemy.object().SetPosition(ThePlayer().position() + AtHeight(offset, 0));
+  if (hp) enemy.CurHp = enemy.MaxHp = *hp;
+  ++director().summon_count;
+  return enemy;
+}
+
+EnemyAI& StageTest::Dummy(Vec2 offset, double hp) {
+  EnemyAI& dummy = Spawn(Kind::Scorpling_Yellow, offset, hp);
+  dummy.nav->speed = 0;
+  dummy.Damage = 0;
+  return dummy;
+}
+
+std::vector<Object*> StageTest::InPlay(Kind kind) {
+  std::vector<Object*> copies;
+  for (const auto& object : World::Current().objects()) {
+    if (object->active() && object->name == std::string(InfoOf(kind).templateName()) + "(Clone)")
+      copies.push_back(object.get());
+  }
+  return copies;
+}
+
+}  // namespace sb
