@@ -44,7 +44,9 @@ void RespawnEnemy::OnStart() {
 
 bool RespawnEnemy::Endless() const { return SceneStage() == kEndlessStage || InSpecialStage(); }
 
-float RespawnEnemy::Alive() const { return static_cast<float>(summon_count) - object().Need<GameManager>().kill; }
+float RespawnEnemy::Alive() const {
+  return static_cast<float>(summon_count) - object().Need<GameManager>().kill;
+}
 
 void RespawnEnemy::OnUpdate() {
   if (SceneStage() == kFinalStage) return;
@@ -80,13 +82,15 @@ void RespawnEnemy::Strengthen() {
   enemy_Damage = heldBack ? playerMaxHp * 0.35f : enemy_Damage * powerup_Damage;
   enemy_MaxHp *= powerup_Hp;
   baseExp *= 1.02f;
-  if (ThePlayer<DirectionalMove>().speedOrigin >= speed * (Endless() ? 0.01f : 0.016f)) speed *= IncreaseSpeed;
+  if (ThePlayer<DirectionalMove>().speedOrigin >= speed * (Endless() ? 0.01f : 0.016f))
+    speed *= IncreaseSpeed;
   enemyPowerUp_killcount += kKillsPerStrengthStep;
   playTime = 0;
 }
 
 void RespawnEnemy::AwaitKillTarget(float kills) {
-  if (kills < StageEnemyCount || kills >= MaxSummon || PlayerIsDead() || ThePlayer<PlayerCtrl>().RevivalMode) return;
+  if (kills < StageEnemyCount || kills >= MaxSummon || PlayerIsDead() || ThePlayer<PlayerCtrl>().RevivalMode)
+    return;
   NextStagePanel_time += Time::delta;
   if (NextStagePanel_time > 1 && !MoveNextStage && Time::delta > 0) OpenNextStageChoice();
 }
@@ -119,7 +123,7 @@ void RespawnEnemy::GrowRoster(float kills) {
   ++addindex;
 }
 
-void RespawnEnemy::MarkFallen(Kind midBoss) {
+void FinalSequence::MarkFallen(Kind midBoss) {
   ScorDie |= midBoss == Kind::ScorpionKing;
   PixieDie |= midBoss == Kind::SunfloraPixie;
   NagaDie |= midBoss == Kind::SnakeNaga;

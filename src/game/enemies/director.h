@@ -1,13 +1,15 @@
 #pragma once
 
 #include "game/enemies/enemy_ai.h"
+#include "game/enemies/final_sequence.h"
 #include "platform/ui/graphics.h"
 
 namespace sb {
 
 // How hard a stage starts, and how fast it hardens. The director's fields begin as one of these rows.
 struct Difficulty {
-  // A batch has from `MinCount` up to but not including `MaxCount` enemies; `MinCount` is also the alive floor.
+  // A batch has from `MinCount` up to but not including `MaxCount` enemies; `MinCount` is also the alive
+  // floor.
   int MaxCount = 10, MinCount = 0;
   // The stage's total of counted spawns, and the kill count that brings the boss.
   int MaxSummon = 0;
@@ -23,9 +25,9 @@ struct Difficulty {
   int Start_StageEnemyCount = 0;
 };
 
-// The enemy director: it keeps batches coming around the player, strengthens them, opens the next-stage choice at
-// the kill target and summons the boss.
-class RespawnEnemy final : public Component, public Difficulty {
+// The enemy director: it keeps batches coming around the player, strengthens them, opens the next-stage
+// choice at the kill target and summons the boss.
+class RespawnEnemy final : public Component, public Difficulty, public FinalSequence {
  public:
   // The stage's kinds in the order in which they join, and those that have joined.
   std::vector<Kind> BasicEnemy, BossEnemy;
@@ -44,8 +46,8 @@ class RespawnEnemy final : public Component, public Difficulty {
   // Of the endless stage.
   int level = 0;
 
-  bool ScorDie = false, PixieDie = false, NagaDie = false, WraithDie = false;
-  void MarkFallen(Kind midBoss);
+  // A boss has fallen for the first time: the cue for its last words and the player's reply.
+  Event<> onBossBeaten;
 
   // Counted spawns less kills.
   float Alive() const;
