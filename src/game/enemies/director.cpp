@@ -92,7 +92,8 @@ void RespawnEnemy::AwaitKillTarget(float kills) {
   if (kills < StageEnemyCount || kills >= MaxSummon || PlayerIsDead() || ThePlayer<PlayerCtrl>().RevivalMode)
     return;
   NextStagePanel_time += Time::delta;
-  if (NextStagePanel_time > 1 && !MoveNextStage && Time::delta > 0) OpenNextStageChoice();
+  if (NextStagePanel_time > 1 && !MoveNextStage && !object().Need<GameManager>().isPause)
+    OpenNextStageChoice();
 }
 
 void RespawnEnemy::OpenNextStageChoice() {

@@ -208,6 +208,12 @@ void GameManager::DieButton() {
   GetHPBottle = OpenChestCount = 0;
 }
 
+void GameManager::LeaveForHome() {
+  if (Caster* orbit = CasterOf(Spell::OrbitSphere); orbit && orbit->enabled()) orbit->Withdraw();
+  Database::SaveData();
+  LoadScene("HomeScene");
+}
+
 void GameManager::AddSoul() { Database::EnemySoul.Add(9'999'999); }
 
 }  // namespace sb

@@ -6,8 +6,8 @@
 
 namespace sb {
 
-// The run controller: it sets the scene up, switches the spells, pauses, starts the player's death, shows the floating
-// numbers, and holds the flags and counters of the run.
+// The run controller: it sets the scene up, switches the spells, pauses, starts the player's death, shows the
+// floating numbers, and holds the flags and counters of the run.
 class GameManager final : public Component {
  public:
   Ref<Object> Background_Panel, PausePanel, StartPanel, DiePanel, EndBossPopUp, BloodScreen, MagicCooltime;
@@ -32,7 +32,8 @@ class GameManager final : public Component {
   float StageCoinBuff = 1;
   double Coin_AD_Buff = 1;
   // Level-up cards taken in this run.
-  int maxhplevel = 0, regenerationlevel = 0, movespeedlevel = 0, criticalchancelevel = 0, criticaldamagelevel = 0;
+  int maxhplevel = 0, regenerationlevel = 0, movespeedlevel = 0, criticalchancelevel = 0,
+      criticaldamagelevel = 0;
   int magicball_damagelevel = 0, magicball_countlevel = 0, magicball_reflectlevel = 0;
   int magicball_cooltimelevel = 0, magicball_speedlevel = 0;
 
@@ -63,6 +64,8 @@ class GameManager final : public Component {
 
   void PlayerDie();
   void DieButton();
+  // Puts the orbiting spheres away, saves and loads the home scene.
+  void LeaveForHome();
   void Confirm5Stage();
   void AddSoul();
 

@@ -9,7 +9,8 @@
 
 namespace sb {
 
-// The speeds are copied at creation too, since the scene's start may switch this off before its own start step.
+// The speeds are copied at creation too, since the scene's start may switch this off before its own start
+// step.
 void DirectionalMove::OnCreate() {
   if (!AtHome()) joystick = FindOn<Joystick>("Joystick");
   OnStart();
@@ -18,10 +19,13 @@ void DirectionalMove::OnCreate() {
 void DirectionalMove::OnStart() {
   speedHalved = Database::data._speedHalved;
   speedOrigin = Database::data._speedOrigin;
-  if (joystick) joystick->mode = Database::data.FloatingJoystick ? Joystick::Mode::Floating : Joystick::Mode::Fixed;
+  if (joystick)
+    joystick->mode = Database::data.FloatingJoystick ? Joystick::Mode::Floating : Joystick::Mode::Fixed;
 }
 
 void DirectionalMove::OnStep() {
+  // While a sequence has taken the joystick away, the keys rest too.
+  if (joystick && !joystick->live()) return PlayerMove(0, 0);
   const Vec2 stick = joystick ? joystick->direction() * Joystick_speed : Vec2(0);
   if (stick != Vec2(0) || Input::axes != Vec2(0)) isjoystick = stick != Vec2(0);
   const Vec2 input = isjoystick ? stick : Input::axes;
