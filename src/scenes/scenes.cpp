@@ -2,7 +2,7 @@
 
 #include "game/core/database.h"
 #include "platform/services/services.h"
-#include "scenes/home/home.h"
+#include "scenes/home/economy.h"
 #include "scenes/sdk/sdk_demo.h"
 #include "scenes/stage/stage.h"
 
@@ -20,6 +20,7 @@ void AddScenes(World& world) {
     world.AddScene("Stage" + std::to_string(stage), [stage] { BuildStage(stage); });
   }
   if (services().edition.debug) world.AddScene("SdkDemo", BuildSdkDemo);
+  if (services().edition.debug) world.AddScene("WheelLab", BuildWheelLab);
 }
 
 }  // namespace sb

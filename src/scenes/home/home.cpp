@@ -1,6 +1,6 @@
 #include "scenes/home/home.h"
 
-#include "scenes/home/shop.h"
+#include "scenes/home/economy.h"
 #include "scenes/home/upgrades.h"
 #include "scenes/sounds.h"
 

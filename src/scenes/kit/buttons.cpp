@@ -9,7 +9,9 @@ constexpr float kDepth = 12, kRadius = 32;
 
 float HeightOf(const Object& object) { return RestingBox(object).size().y; }
 
-TextStyle CaptionStyle(const Object& face) { return kOnField.Sized(std::clamp(HeightOf(face) * 0.42f, 38.f, 72.f)); }
+TextStyle CaptionStyle(const Object& face) {
+  return kOnField.Sized(std::clamp(HeightOf(face) * 0.42f, 38.f, 72.f));
+}
 
 class BackKeyPress final : public Component {
   void OnUpdate() override {
@@ -20,7 +22,8 @@ class BackKeyPress final : public Component {
     if (!Input::backPressed || (taker && takenInFrame == Time::frame)) return;
     Button& button = object().Need<Button>();
     const std::optional<Widget> widget = FindWidget(object());
-    if (!widget || !button.interactable || ControlAt(LayOutInterface(Canvases::OnScreen), widget->center) != &button) {
+    if (!widget || !button.interactable ||
+        ControlAt(LayOutInterface(Canvases::OnScreen), widget->center) != &button) {
       return;
     }
     taker = this;
@@ -31,11 +34,16 @@ class BackKeyPress final : public Component {
 
 }  // namespace
 
-Key BlankButton(Object& parent, Place place, Color color, Handler handler) {
-  Object& object = Group(parent, "Button", place);
+Object& KeyCap(Object& object, Color color) {
   Plate(object, Fill(0, kDepth, 0, 0), Lerp(color, kInk, 0.45f), kRadius);
   Object& face = Plate(object, Fill(0, 0, 0, kDepth), color, kRadius).object();
   Panel(face, {{0, 0}, {1, 0.45f}, {14, 12}, {-14, 0}}, kWhite.WithAlpha(0.22f), kRadius - 12);
+  return face;
+}
+
+Key BlankButton(Object& parent, Place place, Color color, Handler handler) {
+  Object& object = Group(parent, "Button", place);
+  Object& face = KeyCap(object, color);
   Button& button = object.Add<Button>().Bind(std::move(handler));
   button.face = face;
   button.sink = kDepth - 3;
@@ -54,7 +62,8 @@ Key IconButton(Object& parent, Place place, std::string icon, Color color, Handl
   return key;
 }
 
-Key IconTextButton(Object& parent, Place place, std::string icon, std::string term, Color color, Handler handler) {
+Key IconTextButton(Object& parent, Place place, std::string icon, std::string term, Color color,
+                   Handler handler) {
   Key key = BlankButton(parent, place, color, std::move(handler));
   const float side = std::min(HeightOf(key.face) * 0.66f, 92.f);
   key.icon = &Icon(key.face, Pin(anchor::kLeft, {20, 0}, Vec2(side)), std::move(icon));
@@ -70,7 +79,8 @@ Key AdButton(Object& parent, Place place, Handler handler, std::string term) {
 }
 
 Key CloseButton(Object& parent, Handler handler) {
-  Key key = IconButton(parent, Pin(anchor::kTopRight, {-28, 28}, {108, 108}), "close", kDanger, std::move(handler));
+  Key key =
+      IconButton(parent, Pin(anchor::kTopRight, {-28, 28}, {108, 108}), "close", kDanger, std::move(handler));
   key.object.name = "Close";
   PressOnBack(key.button);
   return key;
@@ -78,8 +88,10 @@ Key CloseButton(Object& parent, Handler handler) {
 
 Key MenuTile(Object& parent, Place place, std::string icon, std::string term, Handler handler) {
   Object& tile = Group(parent, "MenuTile", place);
-  Key key = IconButton(tile, Pin(anchor::kTop, {0, 0}, {140, 146}), std::move(icon), kRaised, std::move(handler));
-  key.label = &Term(tile, Pin(anchor::kTop, {0, 146}, {196, 46}), std::move(term), kOnField.Sized(32).OneLine());
+  Key key =
+      IconButton(tile, Pin(anchor::kTop, {0, 0}, {140, 146}), std::move(icon), kRaised, std::move(handler));
+  key.label =
+      &Term(tile, Pin(anchor::kTop, {0, 146}, {196, 46}), std::move(term), kOnField.Sized(32).OneLine());
   return key;
 }
 
