@@ -7,7 +7,7 @@ namespace {
 
 using namespace kit;
 
-constexpr float kTextLeft = 186, kButtonHeight = 112, kPriceWidth = 300, kMargin = 24;
+constexpr float kTextLeft = 186, kButtonHeight = 112, kPriceWidth = 330, kMargin = 24;
 
 // An upgrade is pictured by what it does.
 constexpr std::pair<std::string_view, const char*> kEffectIcons[] = {
@@ -65,12 +65,13 @@ RowWidgets AddRow(Object& list, const std::string& name, std::string_view effect
       Words(row, Pin(anchor::kBottomLeft, {12, -16}, {162, 52}), "", kBody.In(kGold).Sized(38).OneLine());
   Term(row, {{0, 0}, {1, 0}, {kTextLeft, 18}, {-kMargin, 98}}, std::string(effectTerm),
        kHeading.Sized(44).Left());
-  Label& caption = Words(row, Pin(anchor::kBottomLeft, {kTextLeft, -kMargin}, {310, kButtonHeight}), "",
-                         kBody.Sized(36).Left());
+  Label& caption =
+      Words(row, Pin(anchor::kBottomLeft, {kTextLeft, -kMargin}, {280, kButtonHeight}), "", kOnField.Left());
 
   const Key buy =
       IconTextButton(row, Pin(anchor::kBottomRight, {-kMargin, -kMargin}, {kPriceWidth, kButtonHeight}),
                      "coin", "", kConfirm);
+  buy.label->size = 38;
   if (paidInGems) buy.icon->object().Add<Gem_Img>();
   buy.object.name = name + "_Button";
   buy.label->object().name = name + (paidInGems ? "_Gem" : "_Coin");

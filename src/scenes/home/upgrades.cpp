@@ -11,6 +11,7 @@ namespace {
 using namespace kit;
 
 constexpr float kHeadingHeight = 190;
+constexpr size_t kRowsThatFit = 5;
 
 struct TabLook {
   std::string_view name;
@@ -71,7 +72,10 @@ Object& AddPanel(const Sheet& sheet, const UpgradeTab& tab, const char* suffix) 
 Object& AddUpgradePanel(const Sheet& sheet, const UpgradeTab& tab) {
   Object& panel = AddPanel(sheet, tab, "_UpgradePanel");
   if (!tab.isSpell()) panel.Add<GemLable>();
-  AddUpgradeRows(Column(panel, Fill(32, kHeadingHeight, 32, 32), 22), tab, sheet.refusals, sheet.ads);
+  Object& list = Column(panel, Fill(32, kHeadingHeight, 32, 32), 22);
+  AddUpgradeRows(list, tab, sheet.refusals, sheet.ads);
+  if (list.children().size() < kRowsThatFit)
+    Term(list, Top(0, 220, 60), LookOf(tab).aboutTerm, kBody.In(kMuted));
   return panel;
 }
 
@@ -117,9 +121,9 @@ Object& AddTabLock(Object& tile) {
 }
 
 ToggleSelect& AddTab(Object& bar, const Sheet& sheet, const UpgradeTab& tab) {
-  Object& tile = Panel(bar, Pin(anchor::kLeft, {0, 0}, {152, 156}), kPanel).object();
+  Object& tile = Panel(bar, Pin(anchor::kLeft, {0, 0}, {148, 156}), kPanel).object();
   tile.name = tab.name;
-  Image& focus = Plate(tile, Fill(-5), kRaised, 37);
+  Image& focus = Plate(tile, Fill(), kRaised, 32);
   focus.borderColor = kGold;
   AddTabIcon(tile, Fill(22), tab);
 
@@ -165,8 +169,9 @@ void AddUpgrades(Home& home) {
   IconButton(sheet.titleBar, Pin(anchor::kTopRight, {-156, 28}, {108, 108}), "reset", kRaised,
              Opens(AddMagicReset()));
 
-  Object& bar = ScrollRow(Panel(home.screen, Bottom(0, Home::kTabBarHeight), kInk, 0).object(), Fill(), 20);
-  bar.Need<Stack>().padding = 28;
+  Object& bar = ScrollRow(Panel(home.screen, Bottom(0, Home::kTabBarHeight), kInk, 0).object(), Fill(), 16);
+  // The seventh tab is cut in half, which tells that the bar scrolls.
+  bar.Need<Stack>().padding = 24;
   const auto group = std::make_shared<Toggle::Group>();
   for (const UpgradeTab& tab : UpgradeTabs()) {
     ToggleSelect& select = AddTab(bar, sheet, tab);
