@@ -20,8 +20,8 @@ bool IsHazard(Kind kind) { return kind == Kind::Pollen || kind == Kind::PoisonBo
 bool IsReviver(Kind kind) { return kind == Kind::Skeleton || kind == Kind::SkeletonGiant; }
 
 bool IsStageBoss(Kind kind) {
-  return kind == Kind::ScorpionKing || kind == Kind::SunfloraPixie || kind == Kind::SnakeNaga || kind == Kind::Wraith ||
-         kind == Kind::Death;
+  return kind == Kind::ScorpionKing || kind == Kind::SunfloraPixie || kind == Kind::SnakeNaga ||
+         kind == Kind::Wraith || kind == Kind::Death;
 }
 bool IsBoss(Kind kind) { return IsStageBoss(kind) || kind == Kind::DeathMage || kind == Kind::NightMare; }
 
@@ -81,7 +81,7 @@ void EnemyAI::OnUpdate() {
   const Vec3 position = object().position(), playerPosition = Player->position();
   if (position.y < -1) return DeadEnemy_Nocount();
   if (stun) WaitOutStun();
-  Chase(playerPosition);
+  Chase(playerPosition, kAttackStop);
   if (CurHp <= 0 && !dead) Die();
   if (dead) LieDead();
   if (!live()) return;
@@ -100,7 +100,7 @@ void EnemyAI::WaitOutStun() {
   nav->SetEnabled(isChase);
 }
 
-void EnemyAI::Chase(Vec3 playerPosition) {
+void EnemyAI::Chase(Vec3 playerPosition, float stopSeconds) {
   NavAgent& agent = *nav;
   if (nextStage) {
     agent.SetEnabled(false);
@@ -109,19 +109,23 @@ void EnemyAI::Chase(Vec3 playerPosition) {
   } else if (isChase && agent.enabled()) {
     object().LookAt(AtHeight(playerPosition, object().position().y));
     agent.destination = playerPosition;
-  } else if (isChase && (navMesh_Curtime += Time::delta) > kAttackStop) {
+  } else if (isChase && (navMesh_Curtime += Time::delta) > stopSeconds) {
     agent.SetEnabled(true);
     navMesh_Curtime = 0;
   }
   if (agent.enabled()) anim->SetBool("Run", true);
 }
 
-void EnemyAI::Die() {
+void EnemyAI::Collapse() {
   isChase = false;
   capsule->SetEnabled(false);
   nav->SetEnabled(false);
   anim->SetBool("Die", true);
   PlayOnce("enemy_die");
+}
+
+void EnemyAI::Die() {
+  Collapse();
   if (restructCount <= 0) {
     if (!IsHazard(kind_)) SpawnItem();
     if (kind_ != Kind::Pollen && !IsStageBoss(kind_)) CountKill();
@@ -211,8 +215,8 @@ void EnemyAI::DeadEnemy() {
   RespawnEnemy::ReturnEnemyType(object());
 }
 
-// A boss that went back to its pool alive would leave a run that cannot be won, and an enemy whose kill is already
-// counted is no longer among the living.
+// A boss that went back to its pool alive would leave a run that cannot be won, and an enemy whose kill is
+// already counted is no longer among the living.
 void EnemyAI::DeadEnemy_Nocount() {
   const bool killed = dead && restructCount <= 0;
   if (IsBoss(kind_) && !killed) return MoveNearPlayer();

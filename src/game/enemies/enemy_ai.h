@@ -7,10 +7,10 @@
 
 namespace sb {
 
-// What every enemy and boss does: chase, hurt on contact, bleed, die, drop, and go back to its pool. It drives the
-// animator flags "Run", "Die" and "Restruct". An attack stops the enemy by switching `nav` off; a chasing enemy
-// switches it on again after a second and a half.
-class EnemyAI final : public Component {
+// What every enemy and boss does: chase, hurt on contact, bleed, die, drop, and go back to its pool. It
+// drives the animator flags "Run", "Die" and "Restruct". An attack stops the enemy by switching `nav` off; a
+// chasing enemy switches it on again after a second and a half.
+class EnemyAI : public Component {
  public:
   double CurHp = 2, MaxHp = 2;
   double Damage = 0;
@@ -64,16 +64,22 @@ class EnemyAI final : public Component {
   // Brings a boss that was left behind back to a point near the player.
   void MoveNearPlayer();
 
+ protected:
+  void OnEnable() override;
+  // An agent that is off comes back on after `stopSeconds`.
+  void Chase(Vec3 playerPosition, float stopSeconds);
+  void Collapse();
+
+  float die_Curtime = 0;
+
  private:
   void OnCreate() override;
   void OnStart() override { CurHp = MaxHp; }
-  void OnEnable() override;
   void OnDisable() override;
   void OnUpdate() override;
   void OnCollision(Object& other) override;
 
   void WaitOutStun();
-  void Chase(Vec3 playerPosition);
   void Die();
   void LieDead();
   void Bleed();
@@ -81,7 +87,6 @@ class EnemyAI final : public Component {
 
   Kind kind_{};
   Ref<Object> Player;
-  float die_Curtime = 0;
 };
 
 // Among the objects tagged "Enemy"; of equally near ones, the first to have come.

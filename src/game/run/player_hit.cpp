@@ -11,7 +11,7 @@ namespace sb {
 namespace {
 
 void Wound(PlayerCtrl& vitals, double damage, const HitForm& form) {
-  const double lost = form.armored ? RoundEven(damage * Database::data.Armor) : damage;
+  const double lost = RoundEven(form.armored ? damage * Database::data.Armor : damage);
   if (form.debuff) {
     PlayerCtrl::Debuff& debuff = vitals.*form.debuff;
     debuff.on = true;

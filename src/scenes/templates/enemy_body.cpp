@@ -31,7 +31,7 @@ AnimatorGraph EnemyGraph(std::vector<Clip> attacks) {
 
 EnemyAI& AddEnemyBody(Object& enemy, float radius, const AnimatorGraph& graph) {
   enemy.SetTag("Enemy");
-  EnemyAI& ai = enemy.Add<EnemyAI>();
+  EnemyAI& ai = enemy.Get<EnemyAI>() ? enemy.Need<EnemyAI>() : enemy.Add<EnemyAI>();
   enemy.Add<Animator>(graph);
   enemy.Add<NavAgent>();
   enemy.Add<Model>(InfoOf(*KindOf(enemy)).kindName).popIn = true;

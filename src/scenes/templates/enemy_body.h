@@ -13,7 +13,8 @@ inline Clip Attack(Symbol trigger, Motion motion, float length, std::vector<Clip
 // Standing, walking, dying and getting up again, plus these attacks, each of which plays through once.
 AnimatorGraph EnemyGraph(std::vector<Clip> attacks = {});
 
-// The model of the object's kind, a solid body, an agent and `EnemyAI`. The graph must be a static.
+// The model of the object's kind, a solid body, an agent and, unless it has one, `EnemyAI`. The graph must be
+// a static.
 EnemyAI& AddEnemyBody(Object& enemy, float radius, const AnimatorGraph& graph);
 
 }  // namespace sb

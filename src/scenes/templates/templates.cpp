@@ -6,6 +6,7 @@ void AddPools() {
   PoolTemplates templates;
   DefineTextsAndEffects(templates);
   DefineMagicBall(templates);
+  DefineEnemyAttacks(templates);
   DefineEnemies(templates);
 
   Object& pools = Object::Create("Pools");

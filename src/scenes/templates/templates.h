@@ -19,6 +19,7 @@ class PoolTemplates {
 void DefineTextsAndEffects(PoolTemplates& templates);
 void DefineMagicBall(PoolTemplates& templates);
 void DefineEnemies(PoolTemplates& templates);
+void DefineEnemyAttacks(PoolTemplates& templates);
 
 // Puts the pool of every kind into the scene.
 void AddPools();
