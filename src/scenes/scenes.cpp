@@ -1,26 +1,29 @@
 #include "scenes/scenes.h"
 
-#include "game/core/database.h"
 #include "platform/services/services.h"
+#include "scenes/debug/spare_menus.h"
 #include "scenes/home/economy.h"
 #include "scenes/sdk/sdk_demo.h"
 #include "scenes/stage/stage.h"
+#include "scenes/start/start.h"
+#include "scenes/story/opening.h"
 
 namespace sb {
-namespace {
-
-void BuildFirstScene() { Object::Create("Database").Add<Database>(); }
-
-}  // namespace
 
 void AddScenes(World& world) {
   world.AddScene(std::string(kFirstScene), BuildFirstScene);
+  world.AddScene("Logo", BuildLogoScene);
+  world.AddScene("Intro", BuildIntroScene);
+  world.AddScene("Opening", BuildOpeningScene);
   world.AddScene("HomeScene", BuildHomeScene);
   for (int stage = 1; stage <= kEndlessStage; ++stage) {
     world.AddScene("Stage" + std::to_string(stage), [stage] { BuildStage(stage); });
   }
-  if (services().edition.debug) world.AddScene("SdkDemo", BuildSdkDemo);
-  if (services().edition.debug) world.AddScene("WheelLab", BuildWheelLab);
+  if (!services().edition.debug) return;
+  world.AddScene("SdkDemo", BuildSdkDemo);
+  world.AddScene("WheelLab", BuildWheelLab);
+  world.AddScene("SpareMenus", BuildSpareMenus);
+  world.AddScene("SimpleOpening", BuildSimpleOpening);
 }
 
 }  // namespace sb

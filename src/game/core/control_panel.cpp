@@ -17,7 +17,7 @@ std::optional<size_t> LanguageIndex() {
 }
 
 void HoldRun(bool held) {
-  if (SceneName() != "HomeScene") Ref(FindOn<GameManager>("GameController"))->OnPauseClick_NoPopUp(held);
+  if (!AtHome()) TheController<GameManager>().OnPauseClick_NoPopUp(held);
 }
 
 }  // namespace

@@ -67,6 +67,11 @@ class LanguageSetting final : public Component {
   void changeFlag();
 };
 
+// Makes its button take touches only where its picture shows.
+class ButtonSetting final : public Component {
+  void OnStart() override { object().Need<Button>().alphaHitThreshold = 0.3f; }
+};
+
 // Hides a panel on the back key or a button.
 class EscapeKey final : public Component {
  public:

@@ -1,6 +1,7 @@
 #include "game/run/character.h"
 
 #include "game/core/database.h"
+#include "game/run/mages.h"
 #include "game/run/movement.h"
 #include "platform/visual/model.h"
 
@@ -26,7 +27,24 @@ void FlashModelOf(const Object& object) {
   }
 }
 
-void CharacterAnimation::OnCreate() { ChangeCharacter(); }
+void CharacterAnimation::OnCreate() {
+  ChangeCharacter();
+  ResetCharacterPower();
+}
+
+void CharacterAnimation::ResetCharacterPower() {
+  constexpr float kPerLevel = 1.2f;
+  if (const std::optional<int> chosen = ChosenCharacter()) {
+    const Mage& mage = kMages[*chosen];
+    Data& data = Database::data;
+    data.BaseMagicDamage = mage.damage;
+    for (int level = 1; level < data.BaseMagicDamage_Level; ++level) data.BaseMagicDamage *= kPerLevel;
+    data._PlayerMaxHP = mage.maxHp;
+    for (int level = 1; level < data._PlayerMaxHP_Level; ++level) data._PlayerMaxHP *= kPerLevel;
+    data.Character_GetGold = mage.goldFactor;
+  }
+  Database::SaveData();
+}
 
 // The unused flag is cleared, or she would run on the spot after crossing the top speed in mid-stride.
 void CharacterAnimation::OnUpdate() {

@@ -21,6 +21,8 @@ class CharacterAnimation final : public Component {
   Ref<Object> Player_Basic, Player_Middle, Player_High;
 
   void ChangeCharacter() { ShowChosenCharacter({Player_Basic, Player_Middle, Player_High}); }
+  // Derives the record's spell power, hit points and gold factor from the chosen mage and the upgrade levels.
+  void ResetCharacterPower();
 
  private:
   void OnCreate() override;

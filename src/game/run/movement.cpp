@@ -3,6 +3,7 @@
 #include "game/core/database.h"
 #include "game/enemies/enemy_ai.h"
 #include "game/run/character.h"
+#include "game/run/joystick_settings.h"
 #include "game/run/lookup.h"
 #include "game/run/player_ctrl.h"
 #include "platform/world/input.h"
@@ -19,8 +20,7 @@ void DirectionalMove::OnCreate() {
 void DirectionalMove::OnStart() {
   speedHalved = Database::data._speedHalved;
   speedOrigin = Database::data._speedOrigin;
-  if (joystick)
-    joystick->mode = Database::data.FloatingJoystick ? Joystick::Mode::Floating : Joystick::Mode::Fixed;
+  ApplyJoystickSettings();
 }
 
 void DirectionalMove::OnStep() {

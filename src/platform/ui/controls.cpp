@@ -1,6 +1,18 @@
 #include "platform/ui/controls.h"
 
 namespace sb {
+namespace {
+
+float AlphaAt(const Widget& widget, Vec2 point) {
+  const Image* image = widget.object->Get<Image>();
+  if (!image) return 0;
+  const Vec2 half = widget.bounds().size() / 2.f;
+  const float radius = std::min({image->radius, half.x, half.y});
+  const Vec2 intoCorner = glm::max(glm::abs(point - widget.center) - half + radius, 0.f);
+  return glm::length(intoCorner) <= radius ? image->color.a : 0;
+}
+
+}  // namespace
 
 std::string MethodName(std::string_view signature) {
   signature.remove_prefix(signature.find('&', signature.find("Method = ")) + 1);
@@ -127,7 +139,7 @@ Control* ControlAt(const std::vector<Widget>& widgets, Vec2 point) {
     const Object& object = *widget->object;
     const Slider* slider = object.Get<Slider>();
     if (Control* control = object.Get<Control>(); control && control->live() && (!slider || slider->draggable)) {
-      return control;
+      if (AlphaAt(*widget, point) >= control->alphaHitThreshold) return control;
     }
     if (const Image* image = object.Get<Image>(); image && image->blocksTouch) return object.GetInParents<ScrollView>();
   }

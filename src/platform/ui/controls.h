@@ -28,6 +28,8 @@ class Control : public Component {
  public:
   // A control that is off is drawn grey, and swallows its touches.
   bool interactable = true;
+  // Touches pass where the panel on its object is fainter than this, as beyond its rounded corners.
+  float alphaHitThreshold = 0;
   // Of its handlers.
   std::vector<std::string> names;
 
@@ -158,9 +160,10 @@ class Joystick final : public Control {
  public:
   // A floating stick jumps to the finger; a fixed one stays at `rest` and takes only touches near it.
   enum class Mode { Fixed, Floating };
+  static constexpr Vec2 kUsualRest{540, 1600};
 
   Mode mode = Mode::Floating;
-  Vec2 rest{540, 1600};
+  Vec2 rest = kUsualRest;
   float reach = 110;
   Ref<Object> base;
   Ref<Object> knob;

@@ -1,21 +1,16 @@
 #include "scenes/home/home.h"
 
 #include "scenes/home/economy.h"
+#include "scenes/home/features.h"
+#include "scenes/home/meadow.h"
 #include "scenes/home/upgrades.h"
+#include "scenes/settings/settings.h"
 #include "scenes/sounds.h"
 
 namespace sb {
 namespace {
 
 using namespace kit;
-
-void AddBackdrop() {
-  Object& backdrop = Screen("Backdrop", order::kBackdrop);
-  Gradient(backdrop, Fill(), Hex(0x1F1747), Hex(0x8A4A9E));
-  Icon(backdrop, Top(0, 1080), "stars");
-  Glow(backdrop, Centered({1100, 1100}, {60, -130}), kBloom.WithAlpha(0.75f));
-  Icon(backdrop, Bottom(0, 1100), "home_hills");
-}
 
 Home MakeFrame() {
   Object& screen = Screen("Home", order::kHud);
@@ -29,10 +24,17 @@ Home MakeFrame() {
 
 void BuildHomeScene() {
   AddEffectSounds();
-  AddBackdrop();
+  AddMeadow();
+  AddMusic({"music_home"});
   Home home = MakeFrame();
+  const Mages mages = AddMages(home);
+  StageButton& stages = AddStageSelect(home);
   AddEconomy(home);
   AddUpgrades(home);
+  MenuTile(home.rightMenu, Home::kMenuTile, "gear", "SettingsTitle", Call<&OpenControlPanel::Open_ControlPanel>(AddSettings()));
+  AddTutorial(home, mages.close);
+  if (services().edition.debug) AddCheatPanel(home, stages, mages.firstMage);
+  AddFadeIn();
 }
 
 }  // namespace sb

@@ -22,6 +22,7 @@ struct Home {
 
   // Set by the shop, for whoever sends a player who cannot pay there.
   Ref<Button> ShopButton = {}, GoldButton = {}, GemButton = {};
+  Ref<Button> CloseShop = {};
   // Set by the shop too, for whoever offers a reward for an ad.
   Ref<AdManager> ads = {};
   // Set by the upgrades, for the tutorial.

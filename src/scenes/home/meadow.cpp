@@ -1,5 +1,6 @@
 #include "scenes/home/meadow.h"
 
+#include "game/core/camera_shake.h"
 #include "platform/visual/camera.h"
 #include "platform/visual/model.h"
 #include "platform/visual/particles.h"
@@ -21,6 +22,7 @@ void AddBackdrop() {
 void AddCamera() {
   Object& camera = Object::Create("Main Camera").SetTag("MainCamera");
   camera.Add<Camera>().fieldOfView = 30;
+  camera.Add<ShakeCamera>();
   camera.localRotation = Euler(14, 0, 0);
   camera.localPosition = Vec3(0, 0.8f, 0) - camera.forward() * 11.f;
 }

@@ -65,7 +65,7 @@ void AddShop(Home& home, AdmobAdManager_Home& ads) {
 
   float x = -2 * kTabPitch;
   for (const TabDesign& design : kTabs) AddTab(dialog.body, control, design, std::exchange(x, x + kTabPitch));
-  CloseButton(dialog.window, Call<&MenuButton::CloseShop>(menu));
+  home.CloseShop = CloseButton(dialog.window, Call<&MenuButton::CloseShop>(menu)).button;
 
   const Key tile =
       MenuTile(home.leftMenu, Home::kMenuTile, "shop", "Shop", Call<&MenuButton::OpenShop>(menu));

@@ -10,16 +10,6 @@ using namespace kit;
 
 constexpr Color kGemTints[] = {Hex(0x3CC4FF), Hex(0x48E070), Hex(0xFFDA35), Hex(0xFF506A), Hex(0xBC6BFF)};
 
-class EachFrame final : public Component {
- public:
-  explicit EachFrame(std::function<void()> refresh) : refresh_(std::move(refresh)) {}
-
- private:
-  void OnLateUpdate() override { refresh_(); }
-
-  std::function<void()> refresh_;
-};
-
 }  // namespace
 
 Offer AddOffer(Object& page, std::string icon, std::string titleTerm) {

@@ -48,4 +48,15 @@ class Spin final : public Component {
   float speed_;
 };
 
+// Keeps a look in step with something that raises no event.
+class EachFrame final : public Component {
+ public:
+  explicit EachFrame(std::function<void()> refresh) : refresh_(std::move(refresh)) {}
+
+ private:
+  void OnLateUpdate() override { refresh_(); }
+
+  std::function<void()> refresh_;
+};
+
 }  // namespace sb::kit

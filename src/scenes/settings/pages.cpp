@@ -2,6 +2,7 @@
 
 #include "game/core/database.h"
 #include "game/run/joystick_settings.h"
+#include "platform/services/services.h"
 #include "scenes/kit/motion.h"
 
 namespace sb {

@@ -2,7 +2,7 @@
 
 #include "game/core/effect_sounds.h"
 #include "game/core/music.h"
-#include "platform/world/world.h"
+#include "game/run/lookup.h"
 #include "scenes/settings/pages.h"
 
 namespace sb {
@@ -86,7 +86,7 @@ void AddLanguageRow(Object& list, ControlPanel& panel) {
 void AddLastRow(Object& list, ControlPanel& panel) {
   Object& row = Row(list, Top(0, 128), kGap);
   const Place key = Centered({434, 128});
-  if (SceneName() == "HomeScene") {
+  if (AtHome()) {
     CloudButton& cloud = row.Add<CloudButton>();
     IconTextButton(row, key, "cloud", "CloudTitle", kConfirm, Call<&CloudButton::OpenCloud>(cloud));
     AddCloudPage(cloud);
