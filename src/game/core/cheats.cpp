@@ -16,8 +16,10 @@ struct Chapter {
 };
 
 constexpr Chapter kChapters[kStoryStages] = {
-    {&Data::History_Stage1_Step, 10, &Data::Stage1_Mask}, {&Data::History_Stage2_Step, 20, &Data::Stage2_Mask},
-    {&Data::History_Stage3_Step, 21, &Data::Stage3_Mask}, {&Data::History_Stage4_Step, 21, &Data::Stage4_Mask},
+    {&Data::History_Stage1_Step, 10, &Data::Stage1_Mask},
+    {&Data::History_Stage2_Step, 20, &Data::Stage2_Mask},
+    {&Data::History_Stage3_Step, 21, &Data::Stage3_Mask},
+    {&Data::History_Stage4_Step, 21, &Data::Stage4_Mask},
     {&Data::History_Stage5_Step, 19, &Data::Stage5_Mask},
 };
 
@@ -73,7 +75,8 @@ void CheatPanel::GetSoul() { Database::EnemySoul.Add(999'999); }
 
 void CheatPanel::ClearData() {
   record = {};
-  for (Property<double>* balance : {&Database::Coin, &Database::Level1_Gem, &Database::EnemySoul}) balance->Set(0);
+  for (Property<double>* balance : {&Database::Coin, &Database::Level1_Gem, &Database::EnemySoul})
+    balance->Set(0);
   // This also puts the portrait right, and saves.
   _BasicLow_ChangeButton->InstallButton();
   UpdateStage();

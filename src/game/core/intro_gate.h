@@ -5,7 +5,8 @@
 
 namespace sb {
 
-// Shows the loading bar once the title has had three seconds and sign-in, update check and agreement are done.
+// Shows the loading bar once the title has had three seconds and sign-in, update check and agreement are
+// done.
 class LoginManager final : public Component {
  public:
   Ref<Object> Loading;

@@ -26,7 +26,8 @@ void StartManager::ActivePellucanLogo_withTapTap() {
 }
 
 Routine StartManager::ShowLogos() {
-  co_await FadeInAndOut([this](float alpha) { Pellucan->color.a = Grade->color.a = Taptap->color.a = alpha; });
+  co_await FadeInAndOut(
+      [this](float alpha) { Pellucan->color.a = Grade->color.a = Taptap->color.a = alpha; });
   co_await ActiveGoodGame();
 }
 

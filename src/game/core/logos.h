@@ -6,7 +6,8 @@
 
 namespace sb {
 
-// Either sequence takes six seconds and ends in the scene "Logo". The pictures and the notice start transparent.
+// Either sequence takes six seconds and ends in the scene "Logo". The pictures and the notice start
+// transparent.
 class StartManager final : public Component {
  public:
   Ref<Object> Logo;
@@ -21,7 +22,8 @@ class StartManager final : public Component {
   Routine ActiveGoodGame();
 };
 
-// Brings the mixer to the player's settings and plays the logo's tune. The scene's animation calls the methods.
+// Brings the mixer to the player's settings and plays the logo's tune. The scene's animation calls the
+// methods.
 class LogoSound final : public Component {
  public:
   Ref<AudioSource> shhh_sound, BG_sound;

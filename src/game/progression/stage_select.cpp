@@ -28,7 +28,8 @@ void ShowSelection(const StageButton::Keys& keys, bool selected) {
 }
 
 void ReportStart(int stage) {
-  AnalyticsParameters parameters = {{"play_stage", stage}, {"magnet_state", Database::data.MagneticItem ? 1 : 2}};
+  AnalyticsParameters parameters = {{"play_stage", stage},
+                                    {"magnet_state", Database::data.MagneticItem ? 1 : 2}};
   AppendUpgradeItems(parameters);
   parameters.push_back({"eventId", "gt_start_play"});
   Report("gt_start_play", parameters);
@@ -48,8 +49,8 @@ void Start(const StageButton::Keys& keys, std::optional<int> stage) {
 }  // namespace
 
 bool BossMasked(int stage) {
-  constexpr bool Data::*kMasks[] = {&Data::Stage1_Mask, &Data::Stage2_Mask, &Data::Stage3_Mask, &Data::Stage4_Mask,
-                                    &Data::Stage5_Mask};
+  constexpr bool Data::*kMasks[] = {&Data::Stage1_Mask, &Data::Stage2_Mask, &Data::Stage3_Mask,
+                                    &Data::Stage4_Mask, &Data::Stage5_Mask};
   return stage >= 1 && stage <= kStoryStages && Database::data.*kMasks[stage - 1];
 }
 

@@ -1,4 +1,5 @@
-// The home scene's way into a run. Only the frontier stage can be started, and after the fifth the endless one.
+// The home scene's way into a run. Only the frontier stage can be started, and after the fifth the endless
+// one.
 #pragma once
 
 #include <array>

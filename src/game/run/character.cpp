@@ -17,7 +17,8 @@ std::optional<int> ChosenCharacter() {
 
 void ShowChosenCharacter(const std::array<Ref<Object>, 3>& models) {
   const std::optional<int> chosen = ChosenCharacter();
-  for (int index = 0; chosen && index < std::ssize(models); ++index) models[index]->SetActive(index == chosen);
+  for (int index = 0; chosen && index < std::ssize(models); ++index)
+    models[index]->SetActive(index == chosen);
 }
 
 void FlashModelOf(const Object& object) {

@@ -12,8 +12,9 @@ namespace sb {
 bool IsOwned(const Mage& mage) { return &mage == &kMages.front() || Database::data.*mage.owned; }
 
 void ChangeButton::OnCreate() {
-  Buttontext->SetSource(
-      [chosen = mage_.chosen] { return Translate(Database::data.*chosen ? "BeingInstall" : "ChangeCharacter"); });
+  Buttontext->SetSource([chosen = mage_.chosen] {
+    return Translate(Database::data.*chosen ? "BeingInstall" : "ChangeCharacter");
+  });
 }
 
 void ChangeButton::InstallButton() {

@@ -19,21 +19,25 @@ void PlayerHPbar::OnEnable() {
   Slider& HP_Slider = object().Need<Slider>();
   if (AtHome()) return HP_Slider.SetValue(1);
   PlayerCtrl& player = ThePlayer<PlayerCtrl>();
-  const auto Update_PlayerCurHP = [&] { HP_Slider.SetValue(player.PlayerCurHP() > 0 ? player.HealthShare() : 0); };
+  const auto Update_PlayerCurHP = [&] {
+    HP_Slider.SetValue(player.PlayerCurHP() > 0 ? player.HealthShare() : 0);
+  };
   Update_PlayerCurHP();
   WhileEnabled(player.PlayerCurHP_ValueChange, Update_PlayerCurHP);
 }
 
 void PlayerHPText::OnCreate() {
   Label& label = object().Need<Label>();
-  if (AtHome()) return label.SetSource([&most = Database::data._PlayerMaxHP] { return OutOf(most, most, 0); });
+  if (AtHome())
+    return label.SetSource([&most = Database::data._PlayerMaxHP] { return OutOf(most, most, 0); });
   label.SetSource([player = Ref(ThePlayer<PlayerCtrl>())] {
     return OutOf(player->PlayerCurHP(), player->PlayerMaxHP, player->PlayerCurHP() > 10 ? 0 : 1);
   });
 }
 
 void PlayerPic::ChangePlayerPic() {
-  if (const auto chosen = ChosenCharacter()) object().Need<Image>().icon = std::array{PlayerLow, PlayerMid, PlayerHigh}[*chosen];
+  if (const auto chosen = ChosenCharacter())
+    object().Need<Image>().icon = std::array{PlayerLow, PlayerMid, PlayerHigh}[*chosen];
 }
 
 }  // namespace sb

@@ -72,7 +72,9 @@ void Slider::ShowValue() {
   if (handle) handle->place.anchorMin.x = handle->place.anchorMax.x = share;
 }
 
-float ScrollView::Along(Vec2 movement) const { return movement[content->Need<Stack>().axis == Stack::Axis::Vertical]; }
+float ScrollView::Along(Vec2 movement) const {
+  return movement[content->Need<Stack>().axis == Stack::Axis::Vertical];
+}
 
 float ScrollView::offset() const { return -Along(Vec2(content->localPosition)); }
 
@@ -138,10 +140,12 @@ Control* ControlAt(const std::vector<Widget>& widgets, Vec2 point) {
     if (const Box box = widget->visibleBounds(); box.empty() || !box.Contains(point)) continue;
     const Object& object = *widget->object;
     const Slider* slider = object.Get<Slider>();
-    if (Control* control = object.Get<Control>(); control && control->live() && (!slider || slider->draggable)) {
+    if (Control* control = object.Get<Control>();
+        control && control->live() && (!slider || slider->draggable)) {
       if (AlphaAt(*widget, point) >= control->alphaHitThreshold) return control;
     }
-    if (const Image* image = object.Get<Image>(); image && image->blocksTouch) return object.GetInParents<ScrollView>();
+    if (const Image* image = object.Get<Image>(); image && image->blocksTouch)
+      return object.GetInParents<ScrollView>();
   }
   return nullptr;
 }

@@ -76,7 +76,8 @@ void BuildSimpleOpening() {
   Intro& intro = screen.Add<Intro>();
   intro.panel = Panel(screen, Fill(), kBlack, 0);
   intro.text1 = Term(screen, Centered({960, 160}, {0, -100}), "GameTitle", kBanner.In(kGold.WithAlpha(0)));
-  intro.text2 = Term(screen, Centered({960, 160}, {0, 60}), "GameMotto", kHeading.Outlined().In(kCream.WithAlpha(0)));
+  intro.text2 =
+      Term(screen, Centered({960, 160}, {0, 60}), "GameMotto", kHeading.Outlined().In(kCream.WithAlpha(0)));
 }
 
 }  // namespace sb

@@ -44,7 +44,7 @@ std::vector<Cheat> RecordCheats(CheatPanel& panel) {
 std::vector<Cheat> Trials(Object& tools) {
   TestSoundPlay& sound = tools.Add<TestSoundPlay>();
   sound.teset = tools.Add<AudioSource>("level_up");
-  
+
   return {{"Shake the camera", Call<&TestButton::Test>(tools.Add<TestButton>())},
           {"Play a sound", Call<&TestSoundPlay::Test_Button>(sound)}};
 }
@@ -52,7 +52,8 @@ std::vector<Cheat> Trials(Object& tools) {
 std::vector<Cheat> SceneJumps() {
   std::vector<Cheat> jumps;
   for (const std::string& scene : World::Current().SceneNames()) {
-    if (scene != kFirstScene) jumps.push_back({scene, {"LoadScene(" + scene + ")", [scene] { LoadScene(scene); }}, kConfirm});
+    if (scene != kFirstScene)
+      jumps.push_back({scene, {"LoadScene(" + scene + ")", [scene] { LoadScene(scene); }}, kConfirm});
   }
   return jumps;
 }

@@ -31,7 +31,8 @@ void BuildHomeScene() {
   StageButton& stages = AddStageSelect(home);
   AddEconomy(home);
   AddUpgrades(home);
-  MenuTile(home.rightMenu, Home::kMenuTile, "gear", "SettingsTitle", Call<&OpenControlPanel::Open_ControlPanel>(AddSettings()));
+  MenuTile(home.rightMenu, Home::kMenuTile, "gear", "SettingsTitle",
+           Call<&OpenControlPanel::Open_ControlPanel>(AddSettings()));
   AddTutorial(home, mages.close);
   if (services().edition.debug) AddCheatPanel(home, stages, mages.firstMage);
   AddFadeIn();

@@ -37,7 +37,9 @@ void AddMageOnPedestal(Home& home) {
   for (Object* child : player.children()) {
     if (Model* model = child->Get<Model>()) model->shadow = false;
   }
-  AddFigure("Pedestal", Vec3(0), 0, Motion::Still).Need<Model>().shadow = false;
+  Model& pedestal = AddFigure("Pedestal", Vec3(0), 0, Motion::Still).Need<Model>();
+  pedestal.shadow = false;
+  pedestal.size = 0.85f;
   Group(home.screen, "Mage", Centered({440, 640}, {0, -60}))
       .Add<Button>()
       .Bind(Call<&Waiting::Greet>(player.Add<Waiting>()));
@@ -49,11 +51,13 @@ PlayerPic& AddPortrait(Object& screen, Handler onTap) {
   bar.Add<PlayerHPbar>();
   Words(health, Fill(46, 4, 14, 4), "", kAmount.Sized(32)).object().Add<PlayerHPText>();
 
-  Object& frame = Plate(screen, Pin(anchor::kTopLeft, {30, 16}, {140, 140}), kRaised, kRound).object();
+  Object& frame = Plate(screen, Pin(anchor::kTopLeft, {30, 16}, {140, 140}), kRaised, 44).object();
   frame.Need<Image>().borderColor = kGold;
   Tappable(frame, std::move(onTap));
   frame.Add<ButtonSetting>();
-  return Icon(frame, Fill(12), PortraitOf(kMages[0])).object().Add<PlayerPic>();
+  Object& crop = Group(frame, "Crop", Fill(6, -16, 6, 6));
+  crop.Need<Rect>().clips = true;
+  return Icon(crop, Pin(anchor::kTop, {6, -10}, {200, 200}), PortraitOf(kMages[0])).object().Add<PlayerPic>();
 }
 
 void AddStat(Object& row, std::string icon, std::string value) {
@@ -107,7 +111,8 @@ Mages AddMages(Home& home) {
     change.portrait = portrait;
   }
   Term(list, Top(0, 100, 20), "MagesLegend", kNote);
-  return {*list.GetInChildren<ChangeButton>(), CloseButton(dialog.window, Call<&MenuButton::CloseEvent>(menu)).button};
+  return {*list.GetInChildren<ChangeButton>(),
+          CloseButton(dialog.window, Call<&MenuButton::CloseEvent>(menu)).button};
 }
 
 }  // namespace sb

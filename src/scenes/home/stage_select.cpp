@@ -22,9 +22,10 @@ const AnimatorGraph& CardGraph() {
       {{.state = "Down"},
        {.state = "Rising",
         .length = kRiseSeconds,
-        .track = [](Object& card, float seconds) {
-          PoseCard(card, Eased(Ease::Overshoot, std::clamp(seconds / kRiseSeconds, 0.01f, 1.f)));
-        }},
+        .track =
+            [](Object& card, float seconds) {
+              PoseCard(card, Eased(Ease::Overshoot, std::clamp(seconds / kRiseSeconds, 0.01f, 1.f)));
+            }},
        {.state = "Sinking",
         .length = kSinkSeconds,
         .track = [](Object& card, float seconds) { PoseCard(card, 1 - seconds / kSinkSeconds); }}},
@@ -85,7 +86,8 @@ void AddPointer(const CardParts& parts, int stage) {
 StageButton::Card AddStoryCard(Object& area, StageButton& select, int stage) {
   const CardParts parts = AddCard(area, CellOf(stage), stage);
   Image& boss = AddBossBadge(parts.card);
-  Object& cleared = Plate(parts.card, Pin(anchor::kTopRight, {-128, 110}, {80, 80}), kConfirm, kRound).object();
+  Object& cleared =
+      Plate(parts.card, Pin(anchor::kTopRight, {-128, 110}, {80, 80}), kConfirm, kRound).object();
   Icon(cleared, Fill(12), "check");
   AddPointer(parts, stage);
   return {.Stage_anim = MakeRise(parts.card, Call<&StageButton::SelectStage>(select, stage - 1)),
@@ -97,9 +99,10 @@ StageButton::Card AddStoryCard(Object& area, StageButton& select, int stage) {
           .Kill = cleared};
 }
 
-// Dims the home scene behind the cards.
+// The night sky behind the cards.
 Object& AddShade(Object& area, Handler close) {
-  Object& shade = Panel(area, Fill(), kInk.WithAlpha(0.86f), 0).object();
+  Object& shade = Gradient(area, Fill(), kInk, Hex(0x3A2470)).object();
+  Icon(shade, Top(0, 1080), "stars");
   shade.Need<Image>().blocksTouch = true;
   Object& heading = Group(shade, "Heading", Top(190, 164, 14));
   Term(heading, Fill(150, 20, 150, 20), "StageSelectTitle", kBanner.Sized(84));
@@ -123,7 +126,8 @@ StageButton::Keys AddKeys(Object& area, Object& shade, Handler ready, Handler cl
 void AddStoryStages(Object& area, StageButton& select) {
   const Handler close = Call<&StageButton::PushCloseButton>(select);
   Object& shade = AddShade(area, close);
-  for (int stage = 1; stage <= kStoryStages; ++stage) select.cards[stage - 1] = AddStoryCard(area, select, stage);
+  for (int stage = 1; stage <= kStoryStages; ++stage)
+    select.cards[stage - 1] = AddStoryCard(area, select, stage);
   select.ResetStage();
 
   // A glimpse of what lies beyond the story.
@@ -164,7 +168,8 @@ void AddLastStageNotice(GameManager& manager) {
 }  // namespace
 
 std::string BossIcon(int stage) {
-  constexpr const char* kBosses[kStoryStages] = {"ScorpionKing", "SunfloraPixie", "SnakeNaga", "Wraith", "Vodura"};
+  constexpr const char* kBosses[kStoryStages] = {"ScorpionKing", "SunfloraPixie", "SnakeNaga", "Wraith",
+                                                 "Vodura"};
   return std::string("model:") + kBosses[stage - 1];
 }
 

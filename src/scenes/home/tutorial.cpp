@@ -33,7 +33,8 @@ class Spotlight final : public Component {
     const Vec2 half = (shown ? shown->size / 2.f : Vec2(100)) + 18.f;
     // Even numbers fall on whole pixels more often, which keeps the shades from showing seams.
     const auto snapped = [](Vec2 point) { return glm::round(point / 2.f) * 2.f; };
-    window->object().parent()->Need<Rect>().place = {Vec2(0), Vec2(0), snapped(center - half), snapped(center + half)};
+    window->object().parent()->Need<Rect>().place = {Vec2(0), Vec2(0), snapped(center - half),
+                                                     snapped(center + half)};
     const bool low = center.y > kCanvasSize.y / 2;
     speech->place = Top(low ? center.y - half.y - 400 : center.y + half.y + 170, 320, 50);
   }
@@ -42,8 +43,9 @@ class Spotlight final : public Component {
 // Four shades reach from the window's sides past the screen's edges.
 void AddShades(Object& hole) {
   constexpr float kFar = 2000;
-  for (const Place& place : {Place{{0, 0}, {1, 0}, {-kFar, -kFar}, {kFar, 0}}, Place{{0, 1}, {1, 1}, {-kFar, 0}, {kFar, kFar}},
-                             Place{{0, 0}, {0, 1}, {-kFar, 0}, {0, 0}}, Place{{1, 0}, {1, 1}, {0, 0}, {kFar, 0}}}) {
+  for (const Place& place :
+       {Place{{0, 0}, {1, 0}, {-kFar, -kFar}, {kFar, 0}}, Place{{0, 1}, {1, 1}, {-kFar, 0}, {kFar, kFar}},
+        Place{{0, 0}, {0, 1}, {-kFar, 0}, {0, 0}}, Place{{1, 0}, {1, 1}, {0, 0}, {kFar, 0}}}) {
     Panel(hole, place, kShade, 0);
   }
   for (const float edge : {0.f, 1.f}) {
@@ -61,7 +63,8 @@ Rect& AddSpeech(Object& overlay, std::string term) {
 }
 
 // `alsoDo` stands in for the tap that the target would have had.
-Object& AddStep(Object& screen, Object& target, std::string term, Handler next, std::function<void()> alsoDo = {}) {
+Object& AddStep(Object& screen, Object& target, std::string term, Handler next,
+                std::function<void()> alsoDo = {}) {
   Object& overlay = Group(screen, term);
   Object& hole = Group(overlay, "Hole");
   AddShades(hole);
@@ -114,9 +117,10 @@ void AddTutorial(Home& home, Button& closeMages) {
                                 BuyIf(power, CanPayForPower));
   tour.Tutorial_2_2 = AddStep(screen, health, "TutorialGoldUpgrade", Call<&Tour::Tutorial_Gem_3_2_Go>(tour),
                               BuyIf(health, CanPayForHealth));
-  tour.Tutorial_Gem_3 = AddStep(screen, home.ShopButton->object(), "TutorialShop", Call<&Tour::Tutorial_Gem_4_Go>(tour));
-  tour.Tutorial_Gem_4 =
-      AddStep(screen, home.GemButton->object(), "TutorialGemPage", Call<&Tour::Tutorial_Gem_4_GemButton>(tour));
+  tour.Tutorial_Gem_3 =
+      AddStep(screen, home.ShopButton->object(), "TutorialShop", Call<&Tour::Tutorial_Gem_4_Go>(tour));
+  tour.Tutorial_Gem_4 = AddStep(screen, home.GemButton->object(), "TutorialGemPage",
+                                Call<&Tour::Tutorial_Gem_4_GemButton>(tour));
 }
 
 }  // namespace sb

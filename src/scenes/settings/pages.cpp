@@ -17,11 +17,10 @@ struct LanguageLook {
 
 // In the order of `kLanguages`.
 constexpr LanguageLook kLanguageLooks[kLanguages.size()] = {
-    {"flag_korean", "한국어"},         {"flag_english", "English"},
-    {"flag_japanese", "日本語"},       {"flag_spanish", "Español"},
-    {"flag_portuguese", "Português"},  {"flag_russian", "Русский"},
-    {"flag_vietnamese", "Tiếng Việt"}, {"flag_indonesian", "Indonesia"},
-    {"flag_chinese", "简体中文"},      {"flag_chinese_taiwan", "繁體中文"},
+    {"flag_korean", "한국어"},           {"flag_english", "English"},      {"flag_japanese", "日本語"},
+    {"flag_spanish", "Español"},         {"flag_portuguese", "Português"}, {"flag_russian", "Русский"},
+    {"flag_vietnamese", "Tiếng Việt"},   {"flag_indonesian", "Indonesia"}, {"flag_chinese", "简体中文"},
+    {"flag_chinese_taiwan", "繁體中文"},
 };
 
 // The kit's stick, where it would rest in a stage.
@@ -34,7 +33,8 @@ Object& AddStickPreview(Object& screen) {
 
 void AddArrows(Object& body, FixedControlManager& manager) {
   const auto add = [&](Vec2 cell, std::string icon, Color color, Handler handler) {
-    IconButton(body, Centered({150, 150}, cell * 165.f + Vec2(0, 60)), std::move(icon), color, std::move(handler));
+    IconButton(body, Centered({150, 150}, cell * 165.f + Vec2(0, 60)), std::move(icon), color,
+               std::move(handler));
   };
   add({0, -1}, "arrow_up", kRaised, Call<&FixedControlManager::MoveToUp>(manager));
   add({0, 1}, "arrow_down", kRaised, Call<&FixedControlManager::MoveToDown>(manager));
@@ -58,9 +58,9 @@ LoadingProgress& AddCloudOverlay() {
 Object& AddLoadQuestion(CloudPanel& panel) {
   const Dialog dialog = Popup("CloudQuestion", "CloudLoadTitle", {900, 620}, kSettingsPageOrder + 1);
   Term(dialog.body, Fill(20, 0, 20, 160), "CloudLoadQuestion");
-  PressOnBack(
-      TextButton(dialog.body, Pin(anchor::kBottomLeft, {0, 0}, {400, 128}), "Cancel", kRaised, Closes(dialog.root))
-          .button);
+  PressOnBack(TextButton(dialog.body, Pin(anchor::kBottomLeft, {0, 0}, {400, 128}), "Cancel", kRaised,
+                         Closes(dialog.root))
+                  .button);
   TextButton(dialog.body, Pin(anchor::kBottomRight, {0, 0}, {400, 128}), "CloudLoad", kDanger,
              Call<&CloudPanel::ConfirmLoad>(panel));
   return dialog.root;

@@ -26,7 +26,8 @@ struct SoundRow {
 };
 
 // The names are those of the panel's two handlers.
-SoundRow AddSoundRow(Object& list, std::string icon, std::string term, Handler onLevel, std::string muteName) {
+SoundRow AddSoundRow(Object& list, std::string icon, std::string term, Handler onLevel,
+                     std::string muteName) {
   Object& row = AddRow(list, kTallRow, std::move(icon), std::move(term));
   Slider& level = DragSlider(row, Bottom(12, 96, 68), onLevel.name, ControlPanel::kQuietest, 0);
   level.onChanged.Bind(std::move(onLevel.call));
@@ -37,10 +38,11 @@ SoundRow AddSoundRow(Object& list, std::string icon, std::string term, Handler o
 }
 
 void AddSoundRows(Object& list, ControlPanel& panel) {
-  const SoundRow music =
-      AddSoundRow(list, "music", "SettingsMusic", Call<&ControlPanel::BGM_Control>(panel), "ControlPanel::BGM_Mute");
-  const SoundRow effects = AddSoundRow(list, "sound", "SettingsEffects", Call<&ControlPanel::Effect_Control>(panel),
-                                       "ControlPanel::Effect_Mute");
+  const SoundRow music = AddSoundRow(list, "music", "SettingsMusic", Call<&ControlPanel::BGM_Control>(panel),
+                                     "ControlPanel::BGM_Mute");
+  const SoundRow effects =
+      AddSoundRow(list, "sound", "SettingsEffects", Call<&ControlPanel::Effect_Control>(panel),
+                  "ControlPanel::Effect_Mute");
   music.mute.onChanged.Bind([panel = Ref(panel)](bool on) { panel->BGM_Mute(on); });
   effects.mute.onChanged.Bind([panel = Ref(panel)](bool on) { panel->Effect_Mute(on); });
   IconButton(effects.row, Pin(anchor::kTopRight, {-312, 22}, {104, 102}), "play", kPanel,
@@ -76,9 +78,10 @@ void AddJoystickRow(Object& list, ControlPanel& panel) {
 void AddLanguageRow(Object& list, ControlPanel& panel) {
   Object& row = AddRow(list, kShortRow, "globe", "SettingsLanguage", 470);
   LanguageSetting& language = row.Add<LanguageSetting>();
-  language.nowLanguage = IconTextButton(row, Pin(anchor::kRight, {-28, 0}, {430, 108}), "globe", "LanguageName",
-                                        kPanel, Call<&LanguageSetting::open_SelectLanguage_Panel>(language))
-                             .icon;
+  language.nowLanguage =
+      IconTextButton(row, Pin(anchor::kRight, {-28, 0}, {430, 108}), "globe", "LanguageName", kPanel,
+                     Call<&LanguageSetting::open_SelectLanguage_Panel>(language))
+          .icon;
   AddLanguagePage(panel, language);
 }
 

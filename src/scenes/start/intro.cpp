@@ -18,8 +18,9 @@ struct Tip {
 };
 
 constexpr Tip kTips[] = {
-    {"joystick", "IntroTipMove"}, {"spell_magic_ball", "IntroTipSpells"}, {"warning", "IntroTipRed"},
-    {"coin", "IntroTipUpgrades"}, {"curse", "IntroTipCurse"},             {"scroll", "IntroTipScrolls"},
+    {"joystick", "IntroTipMove"}, {"spell_magic_ball", "IntroTipSpells"},
+    {"warning", "IntroTipRed"},   {"coin", "IntroTipUpgrades"},
+    {"curse", "IntroTipCurse"},   {"scroll", "IntroTipScrolls"},
     {"wheel", "IntroTipWheel"},
 };
 
@@ -116,7 +117,8 @@ void AddUpdateCheck(Object& gate) {
   manager.UpdatePanel = dialog.root;
   Term(dialog.body, Fill(20, 0, 20, 150), "UpdateAbout");
   PressOnBack(
-      TextButton(dialog.body, LeftKey(), "UpdateLater", kRaised, Call<&UpdateManager::CancelUpdate>(manager)).button);
+      TextButton(dialog.body, LeftKey(), "UpdateLater", kRaised, Call<&UpdateManager::CancelUpdate>(manager))
+          .button);
   TextButton(dialog.body, RightKey(), "UpdateNow", kConfirm, Call<&UpdateManager::ConfirmUpdate>(manager));
 }
 
@@ -151,7 +153,10 @@ void BuildIntroScene() {
   AddMeadow();
   AddParade();
   Object& screen = Screen("Intro", order::kHud);
-  Term(screen, Top(170, 200, 40), "GameTitle", kBanner.Sized(156).In(kCream).OneLine()).object().Add<Bob>(Vec2(0, 8), 4.f);
+  Gradient(screen, Bottom(0, 620), kInk.WithAlpha(0), kInk);
+  Term(screen, Top(170, 200, 40), "GameTitle", kBanner.Sized(156).In(kCream).OneLine())
+      .object()
+      .Add<Bob>(Vec2(0, 8), 4.f);
   Term(screen, Top(370, 80, 80), "GameMotto", kHeading.In(kGold).Outlined());
   Words(screen, Bottom(28, 50, 36), "", kOnField.Sized(30).Right()).object().Add<Version>();
   AddTips(screen);

@@ -13,11 +13,6 @@ using namespace kit;
 
 constexpr Color kUnseen = kWhite.WithAlpha(0);
 
-// The name under a logo fades with it.
-class FadesWithParent final : public Component {
-  void OnLateUpdate() override { object().Need<Label>().color.a = object().parent()->Need<Image>().color.a; }
-};
-
 // The parts of the game's logo, which its animation moves.
 struct LogoParts final : Component {
   static constexpr int kPetals = 12;
@@ -40,7 +35,8 @@ struct LogoParts final : Component {
     for (int i = 0; i < kPetals; ++i) {
       const float bloom = during(0.8f + 0.04f * i, 1.9f + 0.04f * i, Ease::Out);
       const float angle = 2 * kPi * i / kPetals + 0.12f * seconds;
-      petals[i]->object().localPosition = Vec3(std::cos(angle), std::sin(angle), 0) * (i % 2 ? 330.f : 385.f) * bloom;
+      petals[i]->object().localPosition =
+          Vec3(std::cos(angle), std::sin(angle), 0) * (i % 2 ? 330.f : 385.f) * bloom;
       petals[i]->object().localScale = Vec3(bloom * (i % 2 ? 0.7f : 1));
       petals[i]->angle = 50 * seconds;
     }
@@ -70,7 +66,8 @@ void AddLogoParts(Object& screen) {
     parts.petals.emplace_back(RectOf(Icon(middle, Centered({96, 96}), i % 2 ? "sparkle" : "flower")));
   }
   parts.emblem = RectOf(Icon(middle, Centered({560, 560}), "logo_spellbloom"));
-  parts.title = RectOf(Term(screen, Top(1220, 200, 40), "GameTitle", kBanner.Sized(156).In(kCream).OneLine()));
+  parts.title =
+      RectOf(Term(screen, Top(1220, 200, 40), "GameTitle", kBanner.Sized(156).In(kCream).OneLine()));
   parts.motto = RectOf(Term(screen, Top(1420, 120, 80), "GameMotto", kHeading.In(kGold)));
   parts.curtain = RectOf(Panel(screen, Fill(), kInk, 0));
   parts.Pose(0);
@@ -82,15 +79,13 @@ void BuildFirstScene() {
   Object& screen = Screen("Logos", order::kHud);
   StartManager& start = screen.Add<StartManager>();
   start.Logo = Group(screen, "Logo");
-  start.Pellucan = Icon(*start.Logo, Centered({460, 460}, {0, -60}), "logo_pellucan", kUnseen);
+  start.Pellucan = Icon(*start.Logo, Centered({560, 560}), "logo_pellucan", kUnseen);
   start.Pellucan->object().localPosition.y = -260;
-  Words(start.Pellucan->object(), Pin(anchor::kBottom, {0, 130}, {800, 120}), "Pellucan", kTitle.Sized(88).In(kCream))
-      .object()
-      .Add<FadesWithParent>();
   start.Taptap = Icon(*start.Logo, Centered({300, 300}, {0, 340}), "logo_channel", kUnseen);
   start.Grade = Icon(*start.Logo, Pin(anchor::kTopRight, {-60, 60}, {170, 170}), "logo_grade", kUnseen);
   start.Logo->SetActive(false);
-  start.GoodGameText = Term(screen, Centered({860, 600}), "GoodGame", kHeading.Sized(54).In(kCream.WithAlpha(0)));
+  start.GoodGameText =
+      Term(screen, Centered({860, 600}), "GoodGame", kHeading.Sized(54).In(kCream.WithAlpha(0)));
 
   Object::Create("Database").Add<Database>().onStarted.Bind([start = Ref(start)](bool channelStore) {
     channelStore ? start->ActivePellucanLogo_withTapTap() : start->ActivePellucanLogo();
