@@ -2,6 +2,7 @@
 
 #include "platform/services/services.h"
 #include "scenes/debug/spare_menus.h"
+#include "scenes/debug/special_stage.h"
 #include "scenes/home/economy.h"
 #include "scenes/sdk/sdk_demo.h"
 #include "scenes/stage/stage.h"
@@ -21,6 +22,7 @@ void AddScenes(World& world) {
   }
   if (!services().edition.debug) return;
   world.AddScene("SdkDemo", BuildSdkDemo);
+  world.AddScene("Stage_Special", BuildSpecialStage);
   world.AddScene("WheelLab", BuildWheelLab);
   world.AddScene("SpareMenus", BuildSpareMenus);
   world.AddScene("SimpleOpening", BuildSimpleOpening);

@@ -1,0 +1,109 @@
+#include "game/enemies/attacks/attack.h"
+#include "game/enemies/attacks/shots.h"
+#include "game/layers.h"
+#include "support/stage_test.h"
+
+namespace sb {
+namespace {
+
+struct Assault {
+  Kind kind;
+  Vec2 from;
+  // The attack roll, then whatever the attack itself draws.
+  std::vector<int> rolls = {1};
+  Vec2 dodge = {1, 0};
+  float period = 5;
+};
+
+const Assault kAssaults[] = {
+    {Kind::ScorpionYellow, {0, 4}},
+    {Kind::ScorpionDark, {0, 4}},
+    {Kind::Cactus, {0, 4}},
+    {Kind::Bud, {0, 4}, {25}, {1, 0}, 3},
+    {Kind::Bloom, {0, 4}, {11}},
+    {Kind::Phantom, {0, 4}, {24}},
+    {Kind::CatBolt, {0, 4}},
+    {Kind::Fledgling, {0, 4}},
+    {Kind::DragonFire, {0, 4}},
+    {Kind::FireMage, {0, 4}},
+    {Kind::Flame, {0, 4}},
+    {Kind::SunflowerFairy, {0, 4}},
+    {Kind::SpiderToxin, {0, 1.5f}},
+    {Kind::SpiderKing, {0, 4}, {1, 1, 0, 0}},
+    {Kind::Snake, {0, 4}, {1, 0, 0}},
+    {Kind::Whirlwind, {0, 1.2f}, {1, 1}},
+    {Kind::Whirlwind, {0, 1.2f}, {1, 2}},
+    {Kind::Wind, {0, 1.5f}},
+};
+
+class EnemyAttacks : public StageTest {
+ protected:
+  // The hit points lost to one attack of a rooted enemy.
+  double Suffer(const Assault& assault, bool dodging) {
+    Enter();
+    EnemyAI& enemy = Spawn(assault.kind, assault.from, 1e9);
+    enemy.nav->speed = 0;
+    enemy.Damage = 4;
+    Wait(assault.period - 0.05f);
+    for (const int roll : assault.rolls) Chance().Script({roll});
+    Wait(0.25f);
+    if (dodging) Steer(assault.dodge);
+    Wait(assault.period == 5 ? 4.5f : 2.5f);
+    Release();
+    return vitals().PlayerMaxHP - vitals().PlayerCurHP();
+  }
+};
+
+TEST_F(EnemyAttacks, EachLandsOnWhoeverStandsStillAndMissesWhoeverMoves) {
+  for (const Assault& assault : kAssaults) {
+    SCOPED_TRACE(InfoOf(assault.kind).kindName);
+    EXPECT_GT(Suffer(assault, false), 0);
+    EXPECT_EQ(Suffer(assault, true), 0);
+  }
+}
+
+TEST_F(EnemyAttacks, ARollAboveTheChanceStartsNothing) {
+  EXPECT_EQ(Suffer({Kind::ScorpionYellow, {0, 4}, {31}}, false), 0);
+  EXPECT_EQ(Suffer({Kind::CatBolt, {0, 4}, {25}}, false), 0);
+}
+
+TEST_F(EnemyAttacks, AnAreaChangeClearsHazardsAndTelegraphsStrikeNoMore) {
+  Enter();
+  const Kind hazards[] = {Kind::FireCleaveTargetArea, Kind::StormWall, Kind::Poison, Kind::BloodPoison};
+  for (const Kind kind : hazards) Lay(kind, 5, kRight * 9.f);
+  Wait(0.3f);
+  manager().MoveStage = true;
+  Wait(1);
+  for (const Kind kind : hazards) EXPECT_THAT(InPlay(kind), testing::IsEmpty());
+  EXPECT_THAT(InPlay(Kind::EnemyFireCleave), testing::IsEmpty());
+}
+
+TEST_F(EnemyAttacks, AnEarthSpikeStopsBombsAndBlades) {
+  Enter();
+  Object& spike = Object::Create("Spike").SetTag("EarthSpike");
+  spike.localPosition = kForward * 2.f;
+  spike.Add<Collider>(Collider::Circle(0.6f), layer::kObstacle).isTrigger = false;
+  Lay<Bomb>(Kind::Bomb, 5, kForward * 6.f, Yaw(180)).launched = true;
+  Lay(Kind::FireCleaveTargetArea, 5, kForward * 6.f, Yaw(180));
+  Wait(2);
+  EXPECT_EQ(vitals().PlayerCurHP(), vitals().PlayerMaxHP);
+  EXPECT_THAT(InPlay(Kind::BombExplosion), testing::SizeIs(1));
+}
+
+TEST_F(EnemyAttacks, PollenHurtsOnlyFromItsThirdSecondInEveryLife) {
+  Enter();
+  for (int life = 0; life < 2; ++life) {
+    const double before = vitals().PlayerCurHP();
+    EnemyAI& pollen = Spawn(Kind::Pollen, {0, 1.3f}, 1e9);
+    Wait(2.9f);
+    EXPECT_EQ(vitals().PlayerCurHP(), before);
+    Wait(0.3f);
+    EXPECT_LT(vitals().PlayerCurHP(), before);
+    pollen.CurHp = 0;
+    Wait(2);
+  }
+  EXPECT_EQ(manager().kill, 0);
+}
+
+}  // namespace
+}  // namespace sb

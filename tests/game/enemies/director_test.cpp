@@ -1,0 +1,114 @@
+#include "game/pools/pool.h"
+#include "support/stage_test.h"
+
+namespace sb {
+namespace {
+
+using testing::IsEmpty;
+using testing::SizeIs;
+
+using Enemies = StageTest;
+
+TEST_F(Enemies, BatchesComeFromOutsideTheInnerSquareUntilTheCap) {
+  Enter();
+  vitals().ShieldMode = true;
+  director().SetEnabled(true);
+  size_t seen = 0;
+  WaitUntil(
+      [&] {
+        const std::vector<Object*> enemies = FindAllWithTag("Enemy");
+        for (; seen < enemies.size(); ++seen) {
+          const Vec3 offset = glm::abs(enemies[seen]->position() - ThePlayer().position());
+          EXPECT_THAT(std::max(offset.x, offset.z), testing::AllOf(testing::Gt(6), testing::Le(10)));
+        }
+        return false;
+      },
+      55);
+  EXPECT_THAT(director().Alive(), testing::AllOf(testing::Ge(40), testing::Lt(47)));
+  EXPECT_EQ(director().Alive(), seen);
+}
+
+TEST_F(Enemies, KillsStrengthenThemAndWidenTheRoster) {
+  Enter();
+  director().StageEnemyCount = 1000;
+  director().summon_count = 111;
+  manager().kill = 101;
+  director().SetEnabled(true);
+  Wait(0.5f);
+  EXPECT_NEAR(director().enemy_MaxHp, std::pow(1.14, 5), 1e-5);
+  EXPECT_THAT(director().enemy, testing::ElementsAre(Kind::Scorpling_Yellow, Kind::Scorpling_Red));
+}
+
+TEST_F(Enemies, TheEndlessStageRaisesItsLevelAndHoldsDamageToAThirdOfHerHealth) {
+  Enter(6);
+  director().summon_count = 520;
+  manager().kill = 501;
+  director().SetEnabled(true);
+  Wait(0.5f);
+  EXPECT_EQ(director().level, 6);
+  EXPECT_EQ(director().MaxCount, 21);
+  EXPECT_NEAR(director().enemy_Damage, 7, 1e-5);
+}
+
+TEST_F(Enemies, AKillCountsOnceAndTheBodyIsReusedAtFullStrength) {
+  Enter();
+  EnemyAI& first = Spawn(Kind::Bee, {3, 3});
+  Frame();
+  first.stun = first.Blooding = true;
+  first.stunMaxTime = first.BloodingDuration = 99;
+  first.CurHp = 0;
+  Wait(1.7f);
+  EXPECT_EQ(manager().kill, 1);
+  EXPECT_EQ(Database::data.TotalKill, 1);
+  EXPECT_THAT(InPlay(Kind::Bee), IsEmpty());
+
+  director().enemy_MaxHp = 50;
+  EnemyAI& second = Spawn(Kind::Bee, {6, 0});
+  Wait(1);
+  ASSERT_EQ(&second, &first);
+  EXPECT_NEAR(second.CurHp, 55, 1e-4);
+  EXPECT_LT(second.object().position().x, 5.5f);
+}
+
+TEST_F(Enemies, ASkeletonRisesFiveTimesAndCountsOnlyWhenItStaysDown) {
+  Enter(4);
+  EnemyAI& skeleton = Spawn(Kind::Skeleton, {9, 9});
+  Frame();
+  for (int death = 1; death <= 6; ++death) {
+    ASSERT_TRUE(skeleton.object().active() && !skeleton.dead) << death;
+    EXPECT_EQ(manager().kill, 0);
+    skeleton.CurHp = 0;
+    Wait(2.3f);
+  }
+  EXPECT_EQ(manager().kill, 1);
+  EXPECT_THAT(InPlay(Kind::Skeleton), IsEmpty());
+}
+
+TEST_F(Enemies, OneLeftFarBehindIsUncountedButAFallenOneIsNotUncountedTwice) {
+  Enter();
+  EnemyAI &living = Spawn(Kind::Bee, {0, 9}), &fallen = Spawn(Kind::Bee, {3, 9});
+  Frame();
+  fallen.CurHp = 0;
+  Frame();
+  for (EnemyAI* enemy : {&living, &fallen}) enemy->object().SetPosition({0, 0, 31});
+  Wait(0.1f);
+  EXPECT_THAT(InPlay(Kind::Bee), IsEmpty());
+  EXPECT_EQ(director().Alive(), 0);
+}
+
+using Pools = StageTest;
+
+TEST_F(Pools, HandOutTheOldestAndIgnoreASecondReturn) {
+  Enter();
+  EXPECT_THAT(ObjectPool_Cactus::Instance().waiting(), SizeIs(50));
+  Object &a = ObjectPool_Bat::Getobject(), &b = ObjectPool_Bat::Getobject();
+  a.SetPosition({1, 0, 2});
+  for (Object* returned : {&b, &a, &b}) ObjectPool_Bat::ReturnObject(*returned);
+  EXPECT_EQ(&ObjectPool_Bat::Getobject(), &b);
+  EXPECT_EQ(&ObjectPool_Bat::Getobject(), &a);
+  EXPECT_EQ(a.position(), Vec3(1, 0, 2));
+  EXPECT_THAT(&ObjectPool_Bat::Getobject(), testing::Not(testing::AnyOf(&a, &b)));
+}
+
+}  // namespace
+}  // namespace sb
