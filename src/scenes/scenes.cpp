@@ -5,6 +5,7 @@
 #include "scenes/debug/special_stage.h"
 #include "scenes/home/economy.h"
 #include "scenes/sdk/sdk_demo.h"
+#include "scenes/stage/soul_shop.h"
 #include "scenes/stage/stage.h"
 #include "scenes/start/start.h"
 #include "scenes/story/opening.h"
@@ -24,6 +25,7 @@ void AddScenes(World& world) {
   world.AddScene("SdkDemo", BuildSdkDemo);
   world.AddScene("Stage_Special", BuildSpecialStage);
   world.AddScene("WheelLab", BuildWheelLab);
+  world.AddScene("LootLab", BuildLootLab);
   world.AddScene("SpareMenus", BuildSpareMenus);
   world.AddScene("SimpleOpening", BuildSimpleOpening);
 }

@@ -4,6 +4,8 @@
 
 namespace sb {
 
+struct GemColour;
+
 // Scatters coins, bottles and chests around the player every ten seconds, values what she picks up, and keeps
 // the run's totals. While it is switched off or a boss is up, its timer stands still.
 class CTRL_Item final : public Component {
@@ -20,7 +22,18 @@ class CTRL_Item final : public Component {
   double GetGold = 0, GetSoul = 0, GetGem = 0;
 
   // Grants the gold of one "Bronze", "Silver" or "Gold" coin, and saves.
-  void AddCoin(std::string_view /*kind*/) {}
+  void AddCoin(std::string_view kind);
+  double DrawGemAmount(const GemColour& colour) const;
+
+ private:
+  void OnUpdate() override;
+
+  void CoinDrop(float rate);
+  void HPBottleDrop(float rate);
+  void ScrollDrop(float rate);
+  void LoadChest();
+
+  float chestload_time = 0;
 };
 
 }  // namespace sb

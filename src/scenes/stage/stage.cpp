@@ -1,6 +1,5 @@
 #include "scenes/stage/stage.h"
 
-#include "game/progression/buffs.h"
 #include "game/progression/field_drops.h"
 #include "game/run/spells/magic_ball.h"
 #include "scenes/kit/buttons.h"
@@ -8,6 +7,7 @@
 #include "scenes/stage/grounds.h"
 #include "scenes/stage/player.h"
 #include "scenes/stage/rosters.h"
+#include "scenes/stage/soul_shop.h"
 #include "scenes/templates/templates.h"
 
 namespace sb {
@@ -50,8 +50,8 @@ Stage BuildStage(int number) {
 
   stage.player.Add<Cast_MagicBall>();
 
-  stage.controller.Add<CTRL_Buff>();
   stage.controller.Add<CTRL_Item>();
+  AddBuffsAndSoulShop(stage);
 
   return stage;
 }

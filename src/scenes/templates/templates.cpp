@@ -5,6 +5,9 @@ namespace sb {
 void AddPools() {
   PoolTemplates templates;
   DefineTextsAndEffects(templates);
+  DefinePickups(templates);
+  DefineLoot(templates);
+  DefineKeeper(templates);
   DefineMagicBall(templates);
   DefineEnemyAttacks(templates);
   DefineEnemies(templates);

@@ -18,6 +18,9 @@ class PoolTemplates {
 
 void DefineTextsAndEffects(PoolTemplates& templates);
 void DefineMagicBall(PoolTemplates& templates);
+void DefinePickups(PoolTemplates& templates);
+void DefineLoot(PoolTemplates& templates);
+void DefineKeeper(PoolTemplates& templates);
 void DefineEnemies(PoolTemplates& templates);
 void DefineEnemyAttacks(PoolTemplates& templates);
 

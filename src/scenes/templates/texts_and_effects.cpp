@@ -1,6 +1,7 @@
 #include "game/core/floating_text.h"
 #include "game/run/followers.h"
 #include "platform/visual/model.h"
+#include "platform/visual/particles.h"
 #include "scenes/kit/widgets.h"
 #include "scenes/templates/templates.h"
 
@@ -38,9 +39,37 @@ void BuildDamageText(Object& object) {
   BuildText<DamageText>(object, graph);
 }
 
+// Pickups come in handfuls, so each new text pushes the older ones up a line. The sparkle takes the text's colour.
+class PickupFeed final : public Component {
+  static constexpr float kLine = 48, kLinesShown = 5, kLinesPerSecond = 30;
+
+  void OnEnable() override {
+    number_ = ++latest_;
+    line_ = 0;
+  }
+
+  void OnLateUpdate() override {
+    line_ = MoveTowards(line_, static_cast<float>(latest_ - number_), kLinesPerSecond * Time::delta);
+    object().Need<Canvas>().offset.y -= line_ * kLine;
+    object().Need<Rect>().opacity *= std::clamp(kLinesShown - line_, 0.f, 1.f);
+    for (Emitter& emitter : object().Need<Particles>().emitters) emitter.color = object().Need<Label>().color;
+  }
+
+  static inline uint32_t latest_ = 0;
+  uint32_t number_ = 0;
+  float line_ = 0;
+};
+
 void BuildRootItemText(Object& object) {
-  static const AnimatorGraph graph = Rising(150, 260);
+  static const AnimatorGraph graph = Rising(130, 220);
   BuildText<RootItemText>(object, graph);
+  object.Add<Particles>(std::vector<Emitter>{{.sprite = Emitter::Sprite::Star,
+                                              .size = {0.45f, 0.1f},
+                                              .count = 5,
+                                              .life = 0.45f,
+                                              .speed = {3, 4.5f},
+                                              .drag = 3}});
+  object.Add<PickupFeed>();
 }
 
 void BuildInvinEffect(Object& object) {
