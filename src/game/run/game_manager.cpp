@@ -5,6 +5,7 @@
 #include "game/core/floating_text.h"
 #include "game/enemies/enemy_ai.h"
 #include "game/pools/pool.h"
+#include "game/progression/level_up.h"
 #include "game/run/character.h"
 #include "game/run/movement.h"
 #include "game/run/player_ctrl.h"
@@ -73,6 +74,7 @@ void GameManager::CheckMagic() {
       caster->SetEnabled(false);
     } else if (info.purchase && Database::data.*info.purchase) {
       caster->SetEnabled(true);
+      object().Need<CTRL_LevelupPanel>().Add_UpgradeMagic(info.word);
     }
   }
   if (!AtHome()) Show(MagicCooltime, true);

@@ -4,6 +4,7 @@
 #include "game/run/spells/magic_ball.h"
 #include "scenes/kit/buttons.h"
 #include "scenes/sounds.h"
+#include "scenes/stage/cards.h"
 #include "scenes/stage/grounds.h"
 #include "scenes/stage/player.h"
 #include "scenes/stage/rosters.h"
@@ -52,6 +53,8 @@ Stage BuildStage(int number) {
 
   stage.controller.Add<CTRL_Item>();
   AddBuffsAndSoulShop(stage);
+
+  AddCards(stage);
 
   return stage;
 }
