@@ -10,7 +10,6 @@ class EconomyTest : public GameTest {
   // Launches on `record` at that stage.
   void GoHome(int stage = 1) {
     record.Stage = stage;
-    record.Confirm5Stage = true;
     Launch(record, "HomeScene");
     bridge.calls.clear();
   }

@@ -65,12 +65,13 @@ void GameTest::Launch(const Data& record, std::string_view scene) {
 Data GameTest::Regular() {
   Data record;
   record.FirstPlay = false;
-  record.EndFirstPlay = record.Tutorial_Gem = true;
+  record.EndFirstPlay = record.Tutorial_Gem = record.Confirm5Stage = true;
   return record;
 }
 
 bool GameTest::Shows(std::string_view text) const {
-  return std::ranges::any_of(Texts(), [&](const std::string& shown) { return shown.find(text) != std::string::npos; });
+  return std::ranges::any_of(Texts(),
+                             [&](const std::string& shown) { return shown.find(text) != std::string::npos; });
 }
 
 }  // namespace sb

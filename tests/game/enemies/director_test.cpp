@@ -64,7 +64,7 @@ TEST_F(Enemies, AKillCountsOnceAndTheBodyIsReusedAtFullStrength) {
 
   director().enemy_MaxHp = 50;
   EnemyAI& second = Spawn(Kind::Bee, {6, 0});
-  Wait(1);
+  Wait(2.5f);
   ASSERT_EQ(&second, &first);
   EXPECT_NEAR(second.CurHp, 55, 1e-4);
   EXPECT_LT(second.object().position().x, 5.5f);

@@ -1,6 +1,6 @@
 #include "game/enemies/kinds/reaper.h"
 
-#include "game/pools/pool.h"
+#include "game/progression/pickups.h"
 #include "game/run/game_manager.h"
 #include "game/run/player_hit.h"
 #include "platform/world/random.h"
@@ -41,7 +41,7 @@ void EnemyAI_GrimReapler::OnUpdate() {
 void EnemyAI_GrimReapler::Fall() {
   Collapse();
   ++TheController<GameManager>().kill;
-  if (Chance().Percent() <= 20) SpawnManaBottle();
+  if (Chance().Percent() <= 20) LaySoul(object().position(), exp);
   dead = true;
 }
 
