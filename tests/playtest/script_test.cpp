@@ -38,3 +38,26 @@ TEST(Script, AFailureNamesItsLine) {
 
 }  // namespace
 }  // namespace sb
+
+namespace sb {
+namespace {
+
+nlohmann::json StateAfterAutoplay(uint64_t seed) {
+  Rig rig({.seed = seed});
+  std::istringstream script("scene Stage1\nautoplay 30\nstate\n");
+  std::ostringstream answers;
+  RunScript(rig, script, answers);
+  return nlohmann::json::parse(answers.str());
+}
+
+TEST(Autoplay, FightsOnTheMoveAndTheSameSeedPlaysTheSameRun) {
+  const nlohmann::json first = StateAfterAutoplay(7);
+  EXPECT_EQ(first["scene"], "Stage1");
+  EXPECT_GT(first["kills"].get<double>(), 10);
+  EXPECT_GT(first["hp"].get<double>(), 0);
+  EXPECT_GT(std::hypot(first["x"].get<double>(), first["z"].get<double>()), 3);
+  EXPECT_EQ(StateAfterAutoplay(7), first);
+}
+
+}  // namespace
+}  // namespace sb

@@ -30,8 +30,8 @@ void Clear(Color color) {
 }
 
 template <class Sheet>
-void WritePages(std::span<const std::string> names, size_t perPage, const std::string& folder, const char* kind,
-                std::ostream& index, Sheet sheet) {
+void WritePages(std::span<const std::string> names, size_t perPage, const std::string& folder,
+                const char* kind, std::ostream& index, Sheet sheet) {
   for (size_t first = 0; first < names.size(); first += perPage) {
     const auto page = names.subspan(first, std::min(perPage, names.size() - first));
     const std::string file = fmt::format("models_{}_{}.png", kind, first / perPage + 1);

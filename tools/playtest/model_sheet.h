@@ -16,7 +16,8 @@ Bitmap PortraitSheet(ModelPass& pass, std::span<const std::string> names, int co
 // viewer and walking off to one side. Live models of the current scene show as well.
 Bitmap FieldSheet(ModelPass& pass, std::span<const std::string> names);
 
-// Writes models_portraits_N.png and models_field_N.png for all models, and models.txt, which tells who is where.
+// Writes models_portraits_N.png and models_field_N.png for all models, and models.txt, which tells who is
+// where.
 void WriteModelSheets(const ModelLibrary& library, const std::string& folder);
 
 }  // namespace sb

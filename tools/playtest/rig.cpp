@@ -16,7 +16,8 @@ TemporaryFolder::~TemporaryFolder() {
   std::filesystem::remove_all(path_, ignored);
 }
 
-Rig::Rig(const Options& options) : app_(AppOptions(options)), pilot_(options.framesPerSecond) {
+Rig::Rig(const Options& options)
+    : app_(AppOptions(options)), pilot_(options.framesPerSecond), seed_(options.seed) {
   pilot_.Frame();
 }
 

@@ -42,6 +42,7 @@ class Rig {
 
   World& world() { return app_.world(); }
   Pilot& pilot() { return pilot_; }
+  uint64_t seed() const { return seed_; }
   // OpenGL starts at the first call, whose `edges` hold from then on.
   Renderer& renderer(Renderer::Edges edges = Renderer::Edges::Smooth);
 
@@ -54,6 +55,7 @@ class Rig {
   std::optional<TemporaryFolder> temporary_;
   App app_;
   Pilot pilot_;
+  uint64_t seed_;
   std::optional<Window> window_;
   std::optional<Renderer> renderer_;
 };

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/core/database.h"
+#include "playtest/autoplay.h"
 #include "playtest/rig.h"
 #include "playtest/state.h"
 
@@ -104,6 +105,12 @@ void Shot(Step& step) {
     fmt::print(stderr, "warning: {}: {}\n", file, problem);
 }
 
+void Play(Step& step) {
+  Autoplay bot(step.pilot, step.rig.seed());
+  bot.Play(step.words.Seconds());
+  fmt::print(stderr, "autoplay: {} taps, now in \"{}\"\n", bot.taps(), SceneName());
+}
+
 void SetInBackground(Step& step, bool inBackground) {
   step.rig.world().SetInBackground(inBackground);
   step.pilot.Frame();
@@ -123,6 +130,7 @@ constexpr Command kCommands[] = {
     {"release", [](Step& step) { step.pilot.Release(); }},
     {"call", [](Step& step) { step.pilot.Call(step.words.Rest()); }},
     {"move", Move},
+    {"autoplay", Play},
     {"back", [](Step& step) { step.pilot.Back(); }},
     {"background", [](Step& step) { SetInBackground(step, true); }},
     {"foreground", [](Step& step) { SetInBackground(step, false); }},

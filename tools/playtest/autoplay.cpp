@@ -1,0 +1,120 @@
+#include "playtest/autoplay.h"
+
+#include "game/enemies/attacks/attack.h"
+#include "game/enemies/enemy_ai.h"
+#include "game/progression/chest.h"
+#include "game/progression/pickups.h"
+#include "game/progression/scroll.h"
+#include "game/run/lookup.h"
+#include "platform/world/time.h"
+
+namespace sb {
+namespace {
+
+constexpr float kThinkSeconds = 0.1f;
+constexpr float kEnemyReach = 3.5f, kDangerMargin = 1.2f, kPickupReach = 9;
+
+bool Names(std::string_view control, std::string_view word) { return control.find(word) != control.npos; }
+
+// The answers a player would give, best first. A word that is not here is still tapped, after these.
+constexpr std::string_view kWanted[] = {"Revival",  "ChooseReward", "GetReward", "Choice", "Select",
+                                        "Continue", "Start",        "Close",     "OK",     "Ok"};
+// What leaves the run or stops it; tapped only when nothing else would let the game go on.
+constexpr std::string_view kShunned[] = {"Home", "home", "Quit", "Pause", "Die", "Setting", "Exit"};
+
+bool Shunned(std::string_view control) {
+  return std::ranges::any_of(kShunned, [&](std::string_view word) { return Names(control, word); });
+}
+
+Vec2 Flat(Vec3 point) { return {point.x, point.z}; }
+
+// Away from `from`, stronger the closer it is, nothing beyond `reach`.
+Vec2 Flee(Vec2 at, Vec2 from, float reach, float weight) {
+  const Vec2 away = at - from;
+  const float distance = glm::length(away);
+  if (distance >= reach) return Vec2(0);
+  const Vec2 way = distance > 1e-3f ? away / distance : Vec2(1, 0);
+  return way * weight * (1 - distance / reach);
+}
+
+bool IsPickup(const Object& object) {
+  return object.Get<LandedCollector>() || object.Get<EnemySoul>() || object.Get<Exp_Bottle>() ||
+         object.Get<Chest>() || object.Get<MagicScroll>();
+}
+
+}  // namespace
+
+void Autoplay::Play(float seconds) {
+  const double start = Time::realNow;
+  double nextThought = start;
+  while (SceneStage() != 0 && !World::Current().quitRequested() && Time::realNow - start < seconds) {
+    if (Time::realNow >= nextThought) {
+      nextThought = Time::realNow + kThinkSeconds;
+      if (AnswerPanel()) continue;
+      const Vec2 heading = Heading();
+      if (!pilot_.Steer(heading)) pilot_.Release();
+    }
+    pilot_.Frame();
+  }
+  pilot_.Release();
+}
+
+bool Autoplay::AnswerPanel() {
+  std::vector<std::string> controls = pilot_.Controls();
+  // The stand-in ad closes by itself with its reward; closing it early would forfeit that.
+  std::erase_if(controls, [](const std::string& c) { return c == "Joystick" || Names(c, "AdPlaceholder"); });
+  const bool paused = Time::scale == 0;
+  std::vector<std::string> choice;
+  for (std::string_view wanted : kWanted) {
+    for (const std::string& control : controls)
+      if (Names(control, wanted) && !Shunned(control)) choice.push_back(control);
+    if (!choice.empty()) break;
+  }
+  if (choice.empty())
+    std::ranges::copy_if(controls, std::back_inserter(choice), [](const auto& c) { return !Shunned(c); });
+  // On the pause panel, the pause button goes on; anywhere else, only a stuck game leaves the run.
+  if (choice.empty() && paused) {
+    for (const std::string& control : controls)
+      if (Names(control, "Pause")) choice.push_back(control);
+    if (choice.empty()) choice = controls;
+  }
+  if (choice.empty()) return false;
+  pilot_.Release();
+  pilot_.Tap(choice[std::uniform_int_distribution<size_t>(0, choice.size() - 1)(dice_)]);
+  ++taps_;
+  // Panels pop in and out in real time.
+  pilot_.Wait(0.3f);
+  return true;
+}
+
+Vec2 Autoplay::Heading() {
+  const Object* player = FindWithTag("Player");
+  if (!player) return Vec2(0);
+  const Vec2 at = Flat(player->position());
+  Vec2 push(0);
+  for (const Object* enemy : TaggedNow("Enemy")) {
+    const EnemyAI* ai = enemy->Get<EnemyAI>();
+    if (!ai || ai->dead) continue;
+    push += Flee(at, Flat(enemy->position()), ai->boss ? 2 * kEnemyReach : kEnemyReach, ai->boss ? 3.f : 1.f);
+  }
+  std::optional<Vec2> nearest;
+  for (const auto& object : World::Current().objects()) {
+    if (!object->active()) continue;
+    if (object->Get<EnemyAttack>()) {
+      const Vec3 size = object->scale();
+      push += Flee(at, Flat(object->position()), 0.5f * std::max(size.x, size.z) + kDangerMargin, 4);
+    } else if (IsPickup(*object)) {
+      const Vec2 point = Flat(object->position());
+      if (glm::distance(at, point) < kPickupReach &&
+          (!nearest || glm::distance(at, point) < glm::distance(at, *nearest)))
+        nearest = point;
+    }
+  }
+  // With nothing close, she walks a slow circle: a still mage is soon surrounded.
+  wander_ += kThinkSeconds * 0.35f;
+  Vec2 heading = push + 0.35f * Vec2(std::cos(wander_), std::sin(wander_));
+  if (nearest && glm::length(push) < 0.5f) heading += glm::normalize(*nearest - at + Vec2(1e-4f));
+  return glm::length(heading) > 1e-3f ? glm::normalize(heading) : Vec2(1, 0);
+}
+
+}  // namespace sb

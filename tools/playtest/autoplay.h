@@ -1,0 +1,32 @@
+// A bot that plays a run as a careful player would: it keeps clear of enemies and of red ground, walks to
+// what they drop, and answers every panel, reviving when it can. It chooses by its own seeded dice, so the
+// same seed plays the same game.
+#pragma once
+
+#include <random>
+
+#include "playtest/pilot.h"
+
+namespace sb {
+
+class Autoplay {
+ public:
+  explicit Autoplay(Pilot& pilot, uint64_t seed = 1) : pilot_(pilot), dice_(seed) {}
+
+  // Plays for that many real seconds, or until the stage scene is left or the game quits.
+  void Play(float seconds);
+
+  int taps() const { return taps_; }
+
+ private:
+  // Taps the best answer to whatever panel is up; false when there is none.
+  bool AnswerPanel();
+  Vec2 Heading();
+
+  Pilot& pilot_;
+  std::mt19937_64 dice_;
+  int taps_ = 0;
+  float wander_ = 0;
+};
+
+}  // namespace sb
