@@ -2,15 +2,41 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/enemies/director.h"
+#include "game/run/game_manager.h"
+#include "game/run/player_ctrl.h"
 #include "platform/world/time.h"
 #include "platform/world/world.h"
 
 namespace sb {
+namespace {
+
+// The boss on the field, living or lying dead, or null.
+nlohmann::json DescribeBoss() {
+  for (const Object* enemy : TaggedNow("Enemy")) {
+    const EnemyAI* ai = enemy->Get<EnemyAI>();
+    if (ai && ai->boss) return {{"name", enemy->bareName()}, {"hp", ai->CurHp}, {"maxHp", ai->MaxHp}};
+  }
+  return nullptr;
+}
+
+}  // namespace
 
 nlohmann::json DescribeState() {
-  return {{"scene", SceneName()},
-          {"paused", Time::scale == 0 || World::Current().suspended},
-          {"timeScale", Time::scale}};
+  nlohmann::json state = {{"scene", SceneName()},
+                          {"paused", Time::scale == 0 || World::Current().suspended},
+                          {"timeScale", Time::scale}};
+  if (SceneStage() == 0 || !FindOn<PlayerCtrl>("Player")) return state;
+  const PlayerCtrl& vitals = ThePlayer<PlayerCtrl>();
+  const Vec3 at = ThePlayer().position();
+  state.update({{"hp", vitals.PlayerCurHP()},
+                {"maxHp", vitals.PlayerMaxHP},
+                {"kills", TheController<GameManager>().kill},
+                {"alive", TheController<RespawnEnemy>().Alive()},
+                {"x", at.x},
+                {"z", at.z},
+                {"boss", DescribeBoss()}});
+  return state;
 }
 
 }  // namespace sb

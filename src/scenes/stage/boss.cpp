@@ -21,26 +21,29 @@ void AddBossBar(const Stage& stage, Kind boss) {
   Object& screen = Screen("BossBar", order::kHud + 1);
   Object& bar = Group(screen, "BossHP", Pin(anchor::kTop, {0, kBarTop}, {1032, 128}));
   Panel(bar, Fill(0, 26, 48, 26), kInk.WithAlpha(0.85f), kRound);
-  Slider& gauge = Gauge(bar, Fill(14, 36, 100, 36), kDanger);
+  Slider& gauge = Gauge(bar, Fill(14, 36, 116, 36), kDanger);
   gauge.fill->bottomColor = Lerp(kDanger, kInk, 0.35f);
   Term(gauge.object(), Fill(26, 0, 0, 0), BossName(boss), kAmount.Sized(32).Left());
-  Label& hitPoints = Words(gauge.object(), Fill(0, 0, 26, 0), "", kAmount.Sized(32).Right());
+  Label& hitPoints = Words(gauge.object(), Fill(0, 0, 40, 0), "", kAmount.Sized(32).Right());
 
   Image& portrait = Plate(bar, Pin(anchor::kRight, {0, 0}, {128, 128}), kPanel, kRound);
   portrait.borderColor = kDanger;
   Icon(portrait.object(), Fill(10), "model:" + std::string(InfoOf(boss).kindName));
   portrait.object().Add<Pulse>(0.03f);
 
+  bar.Add<PopIn>();
   bar.SetActive(false);
-  screen.Add<EachFrame>([director = Ref(stage.director), bar = Ref(bar)] {
-    bar->SetActive(director->summonBoss || SceneStage() == kFinalStage);
+  // Once the stage is cleared, the popup has the top of the screen.
+  screen.Add<EachFrame>([director = Ref(stage.director), manager = Ref(stage.manager), bar = Ref(bar)] {
+    const bool cleared = manager->EndBossPopUp && manager->EndBossPopUp->activeSelf();
+    bar->SetActive((director->summonBoss || SceneStage() == kFinalStage) && !cleared);
   });
   stage.director.BossHP_bar = gauge.object();
   stage.director.BossHP_bar_text = hitPoints.object();
 }
 
 Object& AddClearBanner(Object& popup) {
-  Object& banner = Group(popup, "txt1", Top(400, 420));
+  Object& banner = Group(popup, "txt1", Top(250, 420));
   const Place halo = Pin(anchor::kTop, {0, -200}, {760, 760});
   Icon(banner, halo, "rays", kGold.WithAlpha(0.25f)).object().Add<Spin>(14);
   Glow(banner, halo, kGold.WithAlpha(0.55f));

@@ -106,6 +106,22 @@ TEST_F(ScorpionKing, RollsOnlyWhileSheIsInReachAndAtMostEveryTwoSeconds) {
   EXPECT_GT(far.curTime, 4.5f);
 }
 
+TEST_F(ScorpionKing, NeitherChasesNorRollsNorFallsWhileSheLiesDead) {
+  Enter();
+  EnemyAI& king = Rooted({0, 2}, 4);
+  Wait(1);
+  vitals().SetPlayerCurHP(0);
+  vitals().DieIfSpent();
+  Frame();
+  const float waited = king.object().Need<Scorpion_King>().curTime;
+  king.CurHp = 0;
+  Wait(3);
+  EXPECT_FALSE(king.enabled());
+  EXPECT_FALSE(king.dead);
+  EXPECT_EQ(king.object().Need<Scorpion_King>().curTime, waited);
+  EXPECT_EQ(Database::data.Stage, 1);
+}
+
 TEST_F(ScorpionKing, SummonsABatchOnlyWhileThereIsRoom) {
   for (const int cap : {40, 0}) {
     SCOPED_TRACE(cap);
