@@ -19,14 +19,14 @@ std::string BossName(Kind boss) { return "BossName_" + std::string(InfoOf(boss).
 
 void AddBossBar(const Stage& stage, Kind boss) {
   Object& screen = Screen("BossBar", order::kHud + 1);
-  Object& bar = Group(screen, "BossHP", Pin(anchor::kTop, {0, kBarTop}, {1032, 128}));
-  Panel(bar, Fill(0, 26, 48, 26), kInk.WithAlpha(0.85f), kRound);
-  Slider& gauge = Gauge(bar, Fill(14, 36, 116, 36), kDanger);
+  Object& bar = Group(screen, "BossHP", Pin(anchor::kTop, {0, kBarTop}, {1032, 112}));
+  Panel(bar, Fill(0, 22, 44, 22), kInk.WithAlpha(0.85f), kRound);
+  Slider& gauge = Gauge(bar, Fill(12, 30, 108, 30), kDanger);
   gauge.fill->bottomColor = Lerp(kDanger, kInk, 0.35f);
-  Term(gauge.object(), Fill(26, 0, 0, 0), BossName(boss), kAmount.Sized(32).Left());
-  Label& hitPoints = Words(gauge.object(), Fill(0, 0, 40, 0), "", kAmount.Sized(32).Right());
+  Term(gauge.object(), Fill(26, 0, 0, 0), BossName(boss), kAmount.Sized(30).Left());
+  Label& hitPoints = Words(gauge.object(), Fill(0, 0, 40, 0), "", kAmount.Sized(30).Right());
 
-  Image& portrait = Plate(bar, Pin(anchor::kRight, {0, 0}, {128, 128}), kPanel, kRound);
+  Image& portrait = Plate(bar, Pin(anchor::kRight, {0, 0}, {112, 112}), kPanel, kRound);
   portrait.borderColor = kDanger;
   Icon(portrait.object(), Fill(10), "model:" + std::string(InfoOf(boss).kindName));
   portrait.object().Add<Pulse>(0.03f);
