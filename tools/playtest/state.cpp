@@ -3,9 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/enemies/director.h"
-#include "game/enemies/enemy_ai.h"
 #include "game/run/game_manager.h"
-#include "game/run/lookup.h"
 #include "game/run/player_ctrl.h"
 #include "platform/world/time.h"
 #include "platform/world/world.h"
@@ -13,29 +11,13 @@
 namespace sb {
 namespace {
 
-// The boss on the field, if any: its name and how much of it is left.
+// The boss on the field, living or lying dead, or null.
 nlohmann::json DescribeBoss() {
   for (const Object* enemy : TaggedNow("Enemy")) {
     const EnemyAI* ai = enemy->Get<EnemyAI>();
-    if (ai && ai->boss && !ai->dead)
-      return {{"name", enemy->bareName()}, {"hp", ai->CurHp}, {"maxHp", ai->MaxHp}};
+    if (ai && ai->boss) return {{"name", enemy->bareName()}, {"hp", ai->CurHp}, {"maxHp", ai->MaxHp}};
   }
   return nullptr;
-}
-
-void DescribeRun(nlohmann::json& state) {
-  const Object* controller = FindWithTag("GameController");
-  const Object* player = FindWithTag("Player");
-  if (SceneStage() == 0 || !controller || !player) return;
-  const auto& vitals = player->Need<PlayerCtrl>();
-  const Vec3 at = player->position();
-  state["hp"] = vitals.PlayerCurHP();
-  state["maxHp"] = vitals.PlayerMaxHP;
-  state["kills"] = controller->Need<GameManager>().kill;
-  state["alive"] = controller->Need<RespawnEnemy>().Alive();
-  state["x"] = at.x;
-  state["z"] = at.z;
-  state["boss"] = DescribeBoss();
 }
 
 }  // namespace
@@ -44,7 +26,16 @@ nlohmann::json DescribeState() {
   nlohmann::json state = {{"scene", SceneName()},
                           {"paused", Time::scale == 0 || World::Current().suspended},
                           {"timeScale", Time::scale}};
-  DescribeRun(state);
+  if (SceneStage() == 0 || !FindOn<PlayerCtrl>("Player")) return state;
+  const PlayerCtrl& vitals = ThePlayer<PlayerCtrl>();
+  const Vec3 at = ThePlayer().position();
+  state.update({{"hp", vitals.PlayerCurHP()},
+                {"maxHp", vitals.PlayerMaxHP},
+                {"kills", TheController<GameManager>().kill},
+                {"alive", TheController<RespawnEnemy>().Alive()},
+                {"x", at.x},
+                {"z", at.z},
+                {"boss", DescribeBoss()}});
   return state;
 }
 

@@ -1,5 +1,6 @@
 // How strong each kind is, relative to the stage's present strength.
 #include "game/core/database.h"
+#include "game/enemies/bosses/scorpion_king.h"
 #include "game/enemies/director.h"
 #include "game/pools/pool.h"
 #include "platform/world/random.h"
@@ -47,7 +48,8 @@ const Strength* StrengthOf(Kind kind) {
       {{Wraith}, 50, 1, 1, 300, &Data::Stage4_Mask},
       {{DeathMage}, 1, 1, 1, 0, &Data::Stage5_Mask},
   };
-  const auto row = std::ranges::find_if(kTable, [&](const Strength& r) { return std::ranges::count(r.kinds, kind); });
+  const auto row =
+      std::ranges::find_if(kTable, [&](const Strength& r) { return std::ranges::count(r.kinds, kind); });
   return row == std::end(kTable) ? nullptr : row;
 }
 
@@ -64,6 +66,11 @@ EnemyAI* RespawnEnemy::SummonEnemyType(Kind type) {
   summoned.nav->speed = fixed ? 2.9f : speed;
   summoned.exp = baseExp * strength->exp;
   summoned.restructCount = strength->revivals.value_or(summoned.restructCount);
+  if (type == ScorpionKing) {
+    Scorpion_King& king = summoned.object().Need<Scorpion_King>();
+    king.walkSpeed = speed;
+    king.runSpeed = speed * 1.5f;
+  }
   if (type == Pollen) {
     const float width = static_cast<float>(Chance().Int(3, 6));
     summoned.object().localScale = {width, 1, width};
@@ -79,7 +86,8 @@ void RespawnEnemy::ReturnEnemyType(Object& obj) { ReturnToPool(obj); }
 
 void RespawnEnemy::ReturnEnemyProjectileType(Object& obj) {
   const std::optional<Kind> kind = KindOf(obj);
-  if (kind == Scorpion_DarkProjectile || kind == Scorpion_YellowProjectile || kind == ThornProjectile) ReturnToPool(obj);
+  if (kind == Scorpion_DarkProjectile || kind == Scorpion_YellowProjectile || kind == ThornProjectile)
+    ReturnToPool(obj);
 }
 
 }  // namespace sb

@@ -22,6 +22,7 @@ inline constexpr int kFinalStage = 5, kEndlessStage = 6;
 
 // 1 to 6 in "Stage1" to "Stage6", 0 in any other scene.
 int SceneStage();
+int SceneStage(std::string_view scene);
 bool AtHome();
 
 }  // namespace sb

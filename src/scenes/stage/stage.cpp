@@ -4,6 +4,7 @@
 #include "game/run/spells/magic_ball.h"
 #include "scenes/kit/buttons.h"
 #include "scenes/sounds.h"
+#include "scenes/stage/boss.h"
 #include "scenes/stage/cards.h"
 #include "scenes/stage/grounds.h"
 #include "scenes/stage/player.h"
@@ -55,6 +56,7 @@ Stage BuildStage(int number) {
   AddBuffsAndSoulShop(stage);
 
   AddCards(stage);
+  AddBoss(stage);
 
   return stage;
 }

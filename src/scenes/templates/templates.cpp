@@ -11,6 +11,7 @@ void AddPools() {
   DefineMagicBall(templates);
   DefineEnemyAttacks(templates);
   DefineEnemies(templates);
+  DefineBosses(templates);
 
   Object& pools = Object::Create("Pools");
   for (const KindInfo& info : kCatalogue) {

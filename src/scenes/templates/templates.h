@@ -23,6 +23,7 @@ void DefineLoot(PoolTemplates& templates);
 void DefineKeeper(PoolTemplates& templates);
 void DefineEnemies(PoolTemplates& templates);
 void DefineEnemyAttacks(PoolTemplates& templates);
+void DefineBosses(PoolTemplates& templates);
 
 // Puts the pool of every kind into the scene.
 void AddPools();

@@ -1,0 +1,99 @@
+#include "scenes/stage/boss.h"
+
+#include "game/progression/field_drops.h"
+#include "game/progression/run_end.h"
+#include "platform/services/services.h"
+#include "scenes/kit/buttons.h"
+#include "scenes/kit/motion.h"
+#include "scenes/sounds.h"
+#include "scenes/stage/rosters.h"
+
+namespace sb {
+namespace {
+
+using namespace kit;
+
+constexpr float kBarTop = 150;
+
+std::string BossName(Kind boss) { return "BossName_" + std::string(InfoOf(boss).kindName); }
+
+void AddBossBar(const Stage& stage, Kind boss) {
+  Object& screen = Screen("BossBar", order::kHud + 1);
+  Object& bar = Group(screen, "BossHP", Pin(anchor::kTop, {0, kBarTop}, {1032, 112}));
+  Panel(bar, Fill(0, 22, 44, 22), kInk.WithAlpha(0.85f), kRound);
+  Slider& gauge = Gauge(bar, Fill(12, 30, 108, 30), kDanger);
+  gauge.fill->bottomColor = Lerp(kDanger, kInk, 0.35f);
+  Term(gauge.object(), Fill(26, 0, 0, 0), BossName(boss), kAmount.Sized(30).Left());
+  Label& hitPoints = Words(gauge.object(), Fill(0, 0, 40, 0), "", kAmount.Sized(30).Right());
+
+  Image& portrait = Plate(bar, Pin(anchor::kRight, {0, 0}, {112, 112}), kPanel, kRound);
+  portrait.borderColor = kDanger;
+  Icon(portrait.object(), Fill(10), "model:" + std::string(InfoOf(boss).kindName));
+  portrait.object().Add<Pulse>(0.03f);
+
+  bar.Add<PopIn>();
+  bar.SetActive(false);
+  // Once the stage is cleared, the popup has the top of the screen.
+  screen.Add<EachFrame>([director = Ref(stage.director), manager = Ref(stage.manager), bar = Ref(bar)] {
+    const bool cleared = manager->EndBossPopUp && manager->EndBossPopUp->activeSelf();
+    bar->SetActive((director->summonBoss || SceneStage() == kFinalStage) && !cleared);
+  });
+  stage.director.BossHP_bar = gauge.object();
+  stage.director.BossHP_bar_text = hitPoints.object();
+}
+
+Object& AddClearBanner(Object& popup) {
+  Object& banner = Group(popup, "txt1", Top(250, 420));
+  const Place halo = Pin(anchor::kTop, {0, -200}, {760, 760});
+  Icon(banner, halo, "rays", kGold.WithAlpha(0.25f)).object().Add<Spin>(14);
+  Glow(banner, halo, kGold.WithAlpha(0.55f));
+  Term(banner, Top(0, 150, 40), "StageClear", kBanner.Sized(116).OneLine());
+  Term(banner, Top(150, 70, 60), "StageClearFallen", kOnField.Sized(44));
+  banner.Add<PopIn>();
+  return banner;
+}
+
+// What the run has brought in.
+void AddHaul(Object& banner, int stage) {
+  Object& row = Row(banner, Top(250, 96), 24);
+  const auto counter = [&](std::string icon, std::function<std::string()> amount) {
+    Counter(row, Pin(anchor::kLeft, {0, 0}, {250, 88}), std::move(icon)).label.SetSource(std::move(amount));
+  };
+  counter("skull", [] { return N0(TheController<GameManager>().kill); });
+  counter("coin", [] { return N0(TheController<CTRL_Item>().GetGold); });
+  counter("gem_" + std::to_string(std::clamp(stage, 1, kFinalStage)),
+          [] { return N0(TheController<CTRL_Item>().GetGem); });
+}
+
+void AddCountdown(Object& popup, EndBossTxt& popupRule) {
+  Object& countdown = Group(popup, "txt2", Top(1080, 380));
+  Term(countdown, Top(0, 64, 60), "StageClearGather", kOnField.Sized(40));
+  popupRule.txt3 = Words(countdown, Top(64, 120), "", kBanner.Sized(104).In(kCream).OneLine()).object();
+  const Key skip = IconTextButton(countdown, Pin(anchor::kTop, {0, 212}, {420, 128}), "skip",
+                                  "StageClearSkip", kConfirm, Call<&EndBossTxt::SkipHome>(popupRule));
+  skip.object.Add<PopIn>(0.2f);
+  popupRule.txt2 = countdown;
+}
+
+void AddStageClearPopup(const Stage& stage, Kind boss) {
+  services().text->SetParameter("Stage.boss", [boss] { return Translate(BossName(boss)); });
+  Object& popup = Screen("EndBossPopUp", order::kHud + 2);
+  EndBossTxt& rule = popup.Add<EndBossTxt>();
+  SoundOnEnable(popup, "stage_clear");
+  rule.txt1 = AddClearBanner(popup);
+  AddHaul(*rule.txt1, stage.number);
+  AddCountdown(popup, rule);
+  popup.SetActive(false);
+  stage.manager.EndBossPopUp = popup;
+}
+
+}  // namespace
+
+void AddBoss(const Stage& stage) {
+  const std::vector<Kind> bosses = BossesOf(stage.number);
+  if (bosses.empty()) return;
+  AddBossBar(stage, bosses.front());
+  AddStageClearPopup(stage, bosses.front());
+}
+
+}  // namespace sb
