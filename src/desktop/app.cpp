@@ -48,6 +48,8 @@ void AddOnlineServices(Services& services, const Configuration& configuration, c
   services.social = std::make_unique<LocalSocial>(
       configuration.socialFolder.empty() ? dataFolder / "social" : configuration.socialFolder,
       configuration.signIn);
+  // As a phone signs its player in without asking, so that the boards take a boss's score.
+  services.social->SignIn([](bool) {});
   services.bridge = std::make_unique<LocalPublisher>(configuration, dataFolder);
 }
 

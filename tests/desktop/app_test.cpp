@@ -8,6 +8,7 @@
 
 #include "desktop/services/analytics_log.h"
 #include "desktop/services/disk_files.h"
+#include "desktop/services/stand_ins.h"
 #include "game/sdk_bridge/sample.h"
 #include "playtest/rig.h"
 #include "support/game_test.h"
@@ -146,22 +147,29 @@ TEST_F(DesktopApp, ThePlaceholderAdStopsTheGameAndPaysOnlyWhenWatched) {
 }
 
 TEST_F(DesktopApp, TheSocialServiceKeepsBestScoresAndACopyForWhoeverSignsIn) {
-  Launch();
-  Social& social = *services().social;
+  LocalSocial social(folder / "social", true);
   std::vector<bool> outcomes;
   const auto record = [&](bool success) { outcomes.push_back(success); };
   social.SaveCopy("too early", record);
   social.SignIn(record);
-  Frame();
+  social.Poll(0);
   social.ReportScore("stage1", 90, record);
   social.ReportScore("stage1", 40, record);
   social.SaveCopy("progress", record);
   std::optional<std::string> copy;
   social.LoadCopy([&](auto bytes) { copy = bytes; });
-  Frame();
+  social.Poll(0);
   EXPECT_THAT(outcomes, ElementsAre(false, true, true, true, true));
   EXPECT_EQ(copy, "progress");
   EXPECT_THAT(Read("social/leaderboards.json"), HasSubstr(R"("stage1": 90)"));
+}
+
+TEST_F(DesktopApp, TheLocalProfileSignsInAtLaunchUnlessTheConfigurationSaysNo) {
+  for (const bool allowed : {true, false}) {
+    Launch(allowed ? "{}" : R"({"signIn": false})");
+    app->world().Frame(0.01f);
+    EXPECT_EQ(services().social->signedIn(), allowed);
+  }
 }
 
 TEST_F(DesktopApp, TheAnalyticsFileIsRotatedAndKeepsTheNewest) {
