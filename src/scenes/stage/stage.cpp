@@ -6,6 +6,7 @@
 #include "scenes/sounds.h"
 #include "scenes/stage/cards.h"
 #include "scenes/stage/grounds.h"
+#include "scenes/stage/magnet_ticket.h"
 #include "scenes/stage/player.h"
 #include "scenes/stage/rosters.h"
 #include "scenes/stage/soul_shop.h"
@@ -55,6 +56,7 @@ Stage BuildStage(int number) {
   AddBuffsAndSoulShop(stage);
 
   AddCards(stage);
+  AddRunMagnetTicket(stage);
 
   return stage;
 }
