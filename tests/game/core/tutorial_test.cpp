@@ -58,6 +58,16 @@ TEST_F(Tutorial, APlayerWhoCannotPayIsNotSentToTheShopHalfWay) {
   EXPECT_EQ(data.Coin, 1000);
 }
 
+TEST_F(Tutorial, ClosesWhatWasOpenedBeforeItBegan) {
+  record.Tutorial_Gem = false;
+  GoHome();
+  Tap("OpenWheelPanel");
+  Wait(1.1f);
+  EXPECT_FALSE(Shows("Prize Wheel"));
+  TapThrough();
+  EXPECT_TRUE(Shows("Blue gems"));
+}
+
 TEST_F(Tutorial, WaitsForTheEndOfTheFirstRunAndStartsOverIfLeftHalfWay) {
   record.EndFirstPlay = false;
   ComeHomeFromTheFirstRun();
