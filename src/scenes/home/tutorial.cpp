@@ -40,6 +40,19 @@ class Spotlight final : public Component {
   }
 };
 
+// Whatever she opened before the tour began is closed the way she would close it, so that nothing stands
+// between a spotlight and its target.
+class ClosesOpenPanels final : public Component {
+  void OnEnable() override {
+    const std::vector<Canvas*> open = Canvas::All();
+    for (const Canvas* canvas : open) {
+      if (canvas->order < order::kPanel || canvas->order >= order::kTutorial) continue;
+      Object* close = canvas->object().Find("Close");
+      if (close && close->active()) close->Need<Button>().Click();
+    }
+  }
+};
+
 // Four shades reach from the window's sides past the screen's edges.
 void AddShades(Object& hole) {
   constexpr float kFar = 2000;
@@ -113,6 +126,7 @@ void AddTutorial(Home& home, Button& closeMages) {
   Object& health = *home.upgradeScreen->Find("MaxHP_Button");
   tour.Tutorial_Gem_1 = AddStep(screen, gemTab, "TutorialGemTab", Call<&Tour::Tutorial_2_go>(tour),
                                 [tab = Ref(gemTab)] { tab->Need<Toggle>().Click(); });
+  tour.Tutorial_Gem_1->Add<ClosesOpenPanels>();
   tour.Tutorial_Gem_2 = AddStep(screen, power, "TutorialGemUpgrade", Call<&Tour::Tutorial_Gem_3_1_Go>(tour),
                                 BuyIf(power, CanPayForPower));
   tour.Tutorial_2_2 = AddStep(screen, health, "TutorialGoldUpgrade", Call<&Tour::Tutorial_Gem_3_2_Go>(tour),

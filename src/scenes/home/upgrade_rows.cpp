@@ -1,6 +1,7 @@
 #include "game/shop/currency_displays.h"
 #include "game/upgrades/labels.h"
 #include "scenes/home/upgrades.h"
+#include "scenes/kit/motion.h"
 
 namespace sb {
 namespace {
@@ -53,9 +54,26 @@ const char* EffectIcon(std::string_view effectTerm) {
 
 struct RowWidgets {
   Object& row;
-  Button& buy;
+  Key buy;
   RowLabels labels;
 };
+
+// At its cap the key goes dark and drops its coin, so that the red "MAX" reads at a glance. It still takes
+// taps, to say why nothing more is sold.
+void DimAtMax(const Key& key, const Upgrade& upgrade) {
+  Image& face = key.face.Need<Image>();
+  Image& edge = key.object.children().front()->Need<Image>();
+  Rect& text = key.label->object().Need<Rect>();
+  const Color lit = face.color, litEdge = edge.color;
+  const Place beside = text.place;
+  key.object.Add<EachFrame>([&face, &edge, &text, &icon = *key.icon, &upgrade, lit, litEdge, beside] {
+    const bool spent = upgrade.ReadsMax();
+    face.color = spent ? kInk : lit;
+    edge.color = spent ? kPanel : litEdge;
+    icon.object().SetActive(!spent);
+    text.place = spent ? Fill(6) : beside;
+  });
+}
 
 RowWidgets AddRow(Object& list, const std::string& name, std::string_view effectTerm, bool paidInGems) {
   Object& row = Panel(list, Top(0, 238), kRaised).object();
@@ -77,7 +95,7 @@ RowWidgets AddRow(Object& list, const std::string& name, std::string_view effect
   buy.label->object().name = name + (paidInGems ? "_Gem" : "_Coin");
   caption.object().name = name + "_Info";
   level.object().name = name + "_Level";
-  return {row, buy.button, {buy.label, caption, level}};
+  return {row, buy, {buy.label, caption, level}};
 }
 
 Object& AddAdOffer(Object& row, const Upgrade& upgrade, AdManager& ads) {
@@ -94,13 +112,14 @@ void AddUpgradeRow(Object& list, const Upgrade& upgrade, const Refusals& refusal
       AddRow(list, std::string(upgrade.name), upgrade.effectTerm, upgrade.paidInGems());
   row.Add<UpgradeLabels>(upgrade, labels);
   UpgradeButton& button = row.Add<UpgradeButton>(upgrade, refusals, AddAdOffer(row, upgrade, ads));
-  buy.Bind({upgrade.BuyControl(), Call<&UpgradeButton::Buy>(button).call});
+  buy.button.Bind({upgrade.BuyControl(), Call<&UpgradeButton::Buy>(button).call});
+  if (upgrade.cap.readsMax.kind != Upgrade::Limit::Kind::None) DimAtMax(buy, upgrade);
 }
 
 void AddCurseDefenceRow(Object& list, const Refusals& refusals) {
   const auto [row, buy, labels] = AddRow(list, "DefendCurse", "UpgradeCurseDefence", true);
   row.Add<DefendCurseLabels>(labels);
-  buy.Bind(Call<&DefendCurse_Button::IncreaseDefendCurseCount>(
+  buy.button.Bind(Call<&DefendCurse_Button::IncreaseDefendCurseCount>(
       row.Add<DefendCurse_Button>(*refusals.NotenoughGem)));
 }
 

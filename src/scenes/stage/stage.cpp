@@ -7,6 +7,7 @@
 #include "scenes/stage/boss.h"
 #include "scenes/stage/cards.h"
 #include "scenes/stage/grounds.h"
+#include "scenes/stage/magnet_ticket.h"
 #include "scenes/stage/player.h"
 #include "scenes/stage/rosters.h"
 #include "scenes/stage/soul_shop.h"
@@ -57,6 +58,7 @@ Stage BuildStage(int number) {
 
   AddCards(stage);
   AddBoss(stage);
+  AddRunMagnetTicket(stage);
 
   return stage;
 }

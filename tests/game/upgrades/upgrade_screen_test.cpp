@@ -14,29 +14,32 @@ using testing::IsEmpty;
 constexpr double kFortune = 1e30;
 constexpr char kAtMax[] = "as good as it gets";
 
+// What each capped upgrade sells from a new player's values, where it stops, and from when its price reads
+// "MAX".
+struct Cap {
+  int sold;
+  double value;
+  int readsMaxAfter;  // 0 for never
+};
+const std::map<int, Cap> kCaps = {
+    {1002, {30, 0.1, 30}},   {1003, {25, 50, 25}}, {2002, {67, 0.5, 67}}, {2003, {21, 0.1, 17}},
+    {2004, {100, 100, 100}}, {3004, {26, 0.5, 0}}, {4003, {20, 5, 20}},   {5004, {20, 5, 20}},
+    {6005, {20, 5, 20}},     {7003, {20, 5, 20}},  {8004, {20, 5, 20}},   {9001, {30, 15, 30}},
+    {9002, {10, 5, 10}},     {9003, {40, 1, 40}},  {10003, {30, 5, 30}},  {11004, {30, 5, 30}},
+    {12004, {20, 5, 20}},    {13002, {40, 1, 0}},  {13005, {30, 5, 30}}};
+
 TEST_F(UpgradeTest, SellsUpToEachCapAndNoFurther) {
-  struct Cap {
-    int sold;
-    double value;
-    int readsMaxAfter;  // 0 for never
-  };
-  const std::map<int, Cap> caps = {
-      {1002, {30, 0.1, 30}},   {1003, {25, 50, 25}}, {2002, {67, 0.5, 67}}, {2003, {21, 0.1, 17}},
-      {2004, {100, 100, 100}}, {3004, {26, 0.5, 0}}, {4003, {20, 5, 20}},   {5004, {20, 5, 20}},
-      {6005, {20, 5, 20}},     {7003, {20, 5, 20}},  {8004, {20, 5, 20}},   {9001, {30, 15, 30}},
-      {9002, {10, 5, 10}},     {9003, {40, 1, 40}},  {10003, {30, 5, 30}},  {11004, {30, 5, 30}},
-      {12004, {20, 5, 20}},    {13002, {40, 1, 0}},  {13005, {30, 5, 30}}};
   Data record = Collector(kFortune);
   record.Level5_Gem = kFortune;
   Launch(record, "HomeScene");
 
   for (const Upgrade& upgrade : Upgrades()) {
     SCOPED_TRACE(upgrade.name);
-    if (!caps.contains(upgrade.code)) {
+    if (!kCaps.contains(upgrade.code)) {
       EXPECT_EQ(upgrade.cap.refuses.kind, Upgrade::Limit::Kind::None);
       continue;
     }
-    const Cap cap = caps.at(upgrade.code);
+    const Cap cap = kCaps.at(upgrade.code);
     Tap(TabOf(upgrade).name);
     const Label& price = LabelNamed(std::string(upgrade.name) + (upgrade.paidInGems() ? "_Gem" : "_Coin"));
     const int firstLevel = upgrade.Level();
@@ -52,6 +55,27 @@ TEST_F(UpgradeTest, SellsUpToEachCapAndNoFurther) {
     Tap(upgrade.BuyControl());
     EXPECT_TRUE(Database::data == atCap);
     EXPECT_TRUE(Shows(kAtMax));
+  }
+}
+
+// Ads pay for steps without testing the cap, so the offer must go once the cap is reached: an armour below
+// nothing would heal her with every hit, and a cool-down below nothing would never let a spell rest.
+TEST_F(UpgradeTest, NoAdTakesAStatPastItsCap) {
+  Data record = Collector(0);
+  record.Armor_Gem = record.Evasion_Gem = 1e9;
+  Launch(record, "HomeScene");
+  for (const auto& [code, cap] : kCaps) {
+    const Upgrade& upgrade = *std::ranges::find(Upgrades(), code, &Upgrade::code);
+    SCOPED_TRACE(upgrade.name);
+    Tap(TabOf(upgrade).name);
+    int watched = 0;
+    while (CanTap(upgrade.AdControl()) && watched <= cap.sold) {
+      WatchAd(std::string(upgrade.rewardName));
+      ++watched;
+    }
+    EXPECT_EQ(watched, cap.sold);
+    EXPECT_NEAR(upgrade.stat.value.Get(), cap.value, 1e-5);
+    EXPECT_TRUE(upgrade.Capped());
   }
 }
 
