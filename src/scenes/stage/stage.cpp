@@ -6,8 +6,10 @@
 #include "scenes/sounds.h"
 #include "scenes/stage/cards.h"
 #include "scenes/stage/grounds.h"
+#include "scenes/stage/hud.h"
 #include "scenes/stage/player.h"
 #include "scenes/stage/rosters.h"
+#include "scenes/stage/run_panels.h"
 #include "scenes/stage/soul_shop.h"
 #include "scenes/templates/templates.h"
 
@@ -30,15 +32,6 @@ Stage MakeFrame(int number) {
   return {number, controller, player, kit::Screen("Hud", kit::order::kHud), manager, director};
 }
 
-// Until the field, the start panel and the arrival are here.
-class Kickoff final : public Component {
-  void OnUpdate() override {
-    TheController<GameManager>().OnPauseClick_NoPopUp(false);
-    TheController<GameManager>().TurnOnMagic();
-    SetEnabled(false);
-  }
-};
-
 }  // namespace
 
 Stage BuildStage(int number) {
@@ -47,7 +40,6 @@ Stage BuildStage(int number) {
   AddPools();
 
   Object::Create("Ground").Add<GroundTile>(stage.manager.Groundmat, 400);
-  stage.controller.Add<Kickoff>();
 
   stage.player.Add<Cast_MagicBall>();
 
@@ -55,6 +47,7 @@ Stage BuildStage(int number) {
   AddBuffsAndSoulShop(stage);
 
   AddCards(stage);
+  AddRunPanels(stage, AddHud(stage));
 
   return stage;
 }
