@@ -92,7 +92,7 @@ Object& AddArrival(Object& badge) {
 }
 
 void AddHowToPlay(Object& window) {
-  Object& list = Column(window, Top(900, 420, 70), 24);
+  Object& list = Column(window, Top(960, 420, 70), 28);
   for (const auto& [icon, term] :
        {std::pair{"joystick", "IntroTipMove"}, {"spell_magic_ball", "IntroTipSpells"}}) {
     Object& row = Plate(list, Top(0, 180), kPanel).object();
@@ -108,16 +108,16 @@ Object& AddStartPanel(const Stage& stage) {
   Label& hint = AddBanner(dialog.window, "StageName" + number, "StartStage", kGold);
   hint.SetSource([number] { return Translate("StartStage") + " " + number; });
 
-  Object& boss = Group(dialog.window, "Boss", Pin(anchor::kTop, {0, 500}, {300, 300}));
+  Object& boss = Group(dialog.window, "Boss", Pin(anchor::kTop, {0, 500}, {320, 320}));
   Glow(boss, Fill(-70), kDanger.WithAlpha(0.5f));
   Icon(boss, Fill(), stage.number <= kStoryStages ? BossIcon(stage.number) : "infinity")
       .object()
       .Add<Bob>(Vec2(0, 8), 2.4f);
-  Term(dialog.window, Top(790, 100, 90), "StageGoal" + number, kOnField.Sized(40));
+  Term(dialog.window, Top(820, 110, 90), "StageGoal" + number, kOnField.Sized(40));
   AddHowToPlay(dialog.window);
 
   auto& panel = dialog.root.Add<StartPanel>();
-  const Key start = TextButton(dialog.window, Pin(anchor::kTop, {0, 1460}, {600, 180}), "START", kGold,
+  const Key start = TextButton(dialog.window, Pin(anchor::kTop, {0, 1430}, {600, 180}), "START", kGold,
                                WithSound(Call<&StartPanel::CloseStartPanel>(panel)));
   start.object.Add<Pulse>(0.03f);
   stage.manager.StartPanel = dialog.root;
@@ -151,7 +151,14 @@ Object& AddMagnetOffer(AdmobAdManager& ads, SuggestionPackage& package) {
   return dialog.root;
 }
 
+// She is not on the field until she arrives.
+void HideUntilArrival(const Stage& stage, Object& badge) {
+  for (const Object* mage : stage.manager.Character) mage->GetInChildren<Model>()->SetEnabled(false);
+  badge.SetActive(false);
+}
+
 void AddRunStart(const Stage& stage, Object& badge) {
+  HideUntilArrival(stage, badge);
   Object& arrival = AddArrival(badge);
   auto& package = stage.controller.Add<SuggestionPackage>();
   Object& offer = AddMagnetOffer(stage.controller.Need<AdmobAdManager>(), package);
