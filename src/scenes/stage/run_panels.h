@@ -4,8 +4,8 @@
 
 namespace sb {
 
-// What frames a run: the start panel, the magnet offer and the arrival they lead to; the pause panel; the die
-// panel with its revival and ad offers. `badge` is the hit-point bar that arrives with her.
-void AddRunPanels(const Stage& stage, Object& badge);
+// The ends of a run that the player chooses or suffers: the pause panel, and the die panel with its revival,
+// its ad offers, the retry and the way home.
+void AddRunPanels(const Stage& stage);
 
 }  // namespace sb

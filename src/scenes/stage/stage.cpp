@@ -10,6 +10,7 @@
 #include "scenes/stage/player.h"
 #include "scenes/stage/rosters.h"
 #include "scenes/stage/run_panels.h"
+#include "scenes/stage/run_start.h"
 #include "scenes/stage/soul_shop.h"
 #include "scenes/templates/templates.h"
 
@@ -47,7 +48,8 @@ Stage BuildStage(int number) {
   AddBuffsAndSoulShop(stage);
 
   AddCards(stage);
-  AddRunPanels(stage, AddHud(stage));
+  AddRunStart(stage, AddHud(stage));
+  AddRunPanels(stage);
 
   return stage;
 }
