@@ -38,7 +38,7 @@ Label& AddStat(Object& row, std::string icon) {
 }
 
 void AddPausePanel(const Stage& stage, HomeButton& home) {
-  const Dialog dialog = Popup("PausePanel", "PauseTitle", {900, 1060});
+  const Dialog dialog = Popup("PausePanel", "PauseTitle", {900, 950});
   auto& panel = dialog.root.Add<PausePanel>();
   Term(dialog.body, Top(0, 70), "StageName" + std::to_string(stage.number), kHeading.In(kMuted));
   Object& row = Row(dialog.body, Top(90, 90), 24);
