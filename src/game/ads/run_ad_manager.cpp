@@ -46,6 +46,7 @@ void AdmobAdManager::ShowRewardAd_GetMoreSoul() {
     kSouls.Grant(std::exchange(GM_Item().GetSoul, 0), "getmoresoul");
     Warning->ShowTerm("GetSoul");
     Database::SaveData();
+    RB->Button_GetMoreSoul->SetActive(false);
     RB->Check_Add_Gold();
   });
 }
@@ -55,6 +56,7 @@ void AdmobAdManager::ShowRewardAd_GetMoreGold() {
     Sounds().Coin2Sound->Play();
     kCoins.Grant(std::exchange(GM_Item().GetGold, 0), "getmoregold");
     Warning->ShowTerm("GetGold");
+    RB->Button_GetMoreGold->SetActive(false);
     RB->Check_Add_Gem();
     Database::SaveData();
   });
@@ -67,6 +69,7 @@ void AdmobAdManager::ShowRewardAd_GetMoreGem() {
     if (const GemColour* gems = GemsOfStage(SceneStage())) gems->Grant(take, "getmoregem");
     Warning->ShowTerm("GetGem");
     Database::SaveData();
+    RB->Button_GetMoreGem->SetActive(false);
   });
 }
 
@@ -106,8 +109,11 @@ void AdmobAdManager::ShowRewardAd_Magnet() {
     GameManager& GM = TheController<GameManager>();
     if (GM.popupPause && !PlayerIsDead()) GM.OnPauseClick();
   };
+  // Offered at the start, while the run stands still, it must not wait for the clock to move.
+  const float delay = RewardedAd::kRewardDelay;
   ShowRewardAd({.purpose = ShowADType::reward_magnetcharge,
                 .grant = [this] { Reward_Magnet(); },
+                .wait = Time::scale == 0 ? RealSeconds(delay) : Seconds(delay),
                 .onCompleted = goOn});
 }
 

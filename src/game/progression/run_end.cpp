@@ -8,12 +8,14 @@
 #include "game/run/game_manager.h"
 #include "platform/services/services.h"
 #include "platform/ui/graphics.h"
+#include "platform/world/random.h"
 #include "platform/world/world.h"
 
 namespace sb {
 namespace {
 
 constexpr float kSlowFall = 2, kBeforeCountdown = 1;
+constexpr float kFadeStep = 0.01f;
 
 // Until the story scenes are in, a clear leads home.
 void LoadStoryScene() {
@@ -49,6 +51,27 @@ void ReportEndPlay(std::string_view result) {
 std::string StorySceneAfter(std::string_view stage) {
   const int number = SceneStage(stage);
   return number >= 1 && number <= kFinalStage ? "After" + std::to_string(number) + "Stage" : "HomeScene";
+}
+
+void DiePanel::OnStart() {
+  titleBG->color = kWhite.WithAlpha(0);
+  titleText->color = kWhite.WithAlpha(0);
+}
+
+void DiePanel::OnEnable() {
+  ++Database::data.FailCount;
+  Database::SaveData();
+  if (SceneStage() != kEndlessStage)
+    TipText->SetTerm("DieTip0" + std::to_string(Looks().Int(1, kDieTips + 1)));
+  ReportEndPlay("fail");
+}
+
+void DiePanel::OnUpdate() {
+  if (titleBG->color.a >= 1) return;
+  const Color BGColor = titleBG->color;
+  titleBG->color = BGColor.WithAlpha(BGColor.a + kFadeStep);
+  titleText->color = BGColor.WithAlpha(BGColor.a + kFadeStep);
+  if (titleBG->color.a >= 1) button->SetActive(true);
 }
 
 void EndBossTxt::OnEnable() {

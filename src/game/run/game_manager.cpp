@@ -117,8 +117,10 @@ void GameManager::OnPauseClick() {
   Show(PausePanel, isPause);
 }
 
+// A pause in her fall would stop the clock before the die panel, with nothing to tap.
 void GameManager::PauseIfPlaying() {
-  if (!isPause && !PlayerIsDead()) OnPauseClick();
+  if (PlayerIsDead()) return Database::SaveData();
+  if (!isPause) OnPauseClick();
 }
 
 void GameManager::OnBackground(bool inBackground) {

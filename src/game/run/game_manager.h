@@ -48,7 +48,8 @@ class GameManager final : public Component {
 
   // Toggles the pause with the pause panel.
   void OnPauseClick();
-  // What the pause button and going to the background do: nothing to a player who is dying or already paused.
+  // What the pause button and going to the background do: only a save while she is dying, and nothing while
+  // already paused.
   void PauseIfPlaying();
   void OnPauseClick_NoPopUp(bool pause);
   void PauseEnemyNoPopUp(bool pause);

@@ -1,4 +1,5 @@
-// The mage's hit points and portrait. At home they show the record's values, in a stage her own.
+// The mage's hit points, portrait and the screen's reactions to her state. At home the bar and the number
+// show the record's values, in a stage her own.
 #pragma once
 
 #include "platform/ui/controls.h"
@@ -24,6 +25,28 @@ class PlayerPic final : public Component {
 
  private:
   void OnEnable() override { ChangePlayerPic(); }
+};
+
+// The red edge of the screen after a heavy hit, on an image with an audio source. `GameManager` shows it at a
+// strength; it fades in real time, paused or not, and hides itself.
+class BloodScreen final : public Component {
+ public:
+  std::vector<std::string> DamageSound_List;
+
+ private:
+  void OnEnable() override;
+  void OnUpdate() override;
+};
+
+// On a label: the kills still wanting before the way to the next area opens, never below 0.
+class PlayStageText final : public Component {
+  void OnCreate() override;
+};
+
+// The pause panel's way back into the fight.
+class PausePanel final : public Component {
+ public:
+  void AgainPlay();
 };
 
 }  // namespace sb

@@ -1,10 +1,12 @@
 #include "game/run/revival.h"
 
+#include "game/ads/run_ad_manager.h"
 #include "game/core/database.h"
 #include "game/core/effect_sounds.h"
 #include "game/enemies/curse.h"
 #include "game/enemies/enemy_ai.h"
 #include "game/progression/field_drops.h"
+#include "game/progression/level_up.h"
 #include "game/run/game_manager.h"
 #include "game/run/movement.h"
 #include "game/run/player_ctrl.h"
@@ -47,15 +49,14 @@ void RevivalButton::Check_Add_Gem() {
   Offer(*Button_GetMoreGem, *Button_GetMoreGem_CountText, TheController<CTRL_Item>().GetGem);
 }
 
-void RevivalButton::RevivalSpendGold() { /*ADM*/
-}
+void RevivalButton::RevivalSpendGold() { ADM->ShowRewardAd_Revival(); }
 
 void RevivalButton::DoRevival() {
   // A second tap may have bought a second ad while the first reward was on its way.
   if (!DiePanel->activeSelf()) return;
   Sounds().PlayButtonSound();
   Time::scale = 1;
-  TheController<Cursemovespeed>().ResetCurse();
+  if (auto* curse = TheController().Get<Cursemovespeed>()) curse->ResetCurse();
   Database::SaveData();
   Revival->SetActive(true);
   DiePanel->SetActive(false);
@@ -93,7 +94,7 @@ void RevivalCtrl::Finish() {
   GameManager& manager = TheController<GameManager>();
   manager.OnPauseClick_NoPopUp(true);
   manager.PauseEnemyNoPopUp(true);
-  /*LEVEL*/
+  TheController<CTRL_LevelupPanel>().Load_LevelPanel();
   ReopenField();
   object().SetActive(false);
 }

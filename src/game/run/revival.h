@@ -5,9 +5,12 @@
 
 namespace sb {
 
+class AdmobAdManager;
+
 // The die panel's offers: the revival, and the run's souls, gold and gems once more, one after the other.
 class RevivalButton final : public Component {
  public:
+  Ref<AdmobAdManager> ADM;
   Ref<Object> DiePanel, Revival;
   Ref<Object> Button_GetMoreGem, Button_GetMoreGold, Button_GetMoreSoul;
   Ref<Label> Button_GetMoreGem_CountText, Button_GetMoreGold_CountText, Button_GetMoreSoul_CountText;

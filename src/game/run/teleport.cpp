@@ -5,6 +5,7 @@
 #include "game/enemies/director.h"
 #include "game/pools/pool.h"
 #include "game/progression/field_drops.h"
+#include "game/progression/level_up.h"
 #include "game/run/game_manager.h"
 #include "game/run/player_ctrl.h"
 #include "game/run/player_die.h"
@@ -36,6 +37,10 @@ void ReopenField() {
 
 void RevivalEffect::OnEnable() {
   After(Seconds(3), [this] { object().Destroy(); });
+}
+
+void AreaChange::OnCreate() {
+  if (!Joystick) Joystick = FindWithTag("Joystick");
 }
 
 void AreaChange::ActiveModel(bool show) {
@@ -153,7 +158,8 @@ void ArriveTeleportCtrl::MeetKeeper() {
 
 void ArriveTeleportCtrl::ResumeFight() {
   TheController<GameManager>().TurnOnMagic();
-  /*ARRIVE*/
+  CTRL_LevelupPanel& levelUp = TheController<CTRL_LevelupPanel>();
+  std::exchange(isFirst, false) ? levelUp.Load_AD_LevelPanel() : levelUp.Load_LevelPanel();
   ReopenField();
 }
 

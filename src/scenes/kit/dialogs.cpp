@@ -51,11 +51,20 @@ Dialog Popup(std::string name, std::string titleTerm, Vec2 size, int order) {
   return {root, window, Group(window, "Body", Fill(36, 160, 36, 36))};
 }
 
+Handler WithSound(Handler handler) {
+  return {handler.name, [call = std::move(handler.call)] {
+            Sounds().PlayButtonSound();
+            call();
+          }};
+}
+
 Handler Opens(Object& object) { return Switches(object, true); }
 Handler Closes(Object& object) { return Switches(object, false); }
 
 Fadeout_Text& Notice(std::string name, std::string term) {
-  Object& strip = Panel(Screen("Notice", order::kNotice), Centered({1000, 170}, {0, -330}), kInk.WithAlpha(0), 48).object();
+  Object& strip =
+      Panel(Screen("Notice", order::kNotice), Centered({1000, 170}, {0, -330}), kInk.WithAlpha(0), 48)
+          .object();
   Label& label = Words(strip, Fill(36, 12, 36, 12), "", kOnField.Sized(46));
   if (!term.empty()) label.SetTerm(std::move(term));
   strip.Add<BehindLabel>(label);

@@ -23,8 +23,11 @@ Dialog Popup(std::string name, std::string titleTerm, Vec2 size, int order = ord
 // Handlers that show and hide an object with the button sound, named "Open<name>" and "Close<name>".
 Handler Opens(Object& object);
 Handler Closes(Object& object);
+// The same handler, after the button sound.
+Handler WithSound(Handler handler);
 
-// A line of text on a dark strip over everything, which fades and hides itself. It starts with `term`, if given.
+// A line of text on a dark strip over everything, which fades and hides itself. It starts with `term`, if
+// given.
 Fadeout_Text& Notice(std::string name, std::string term = {});
 
 }  // namespace sb::kit

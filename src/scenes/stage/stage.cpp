@@ -7,9 +7,11 @@
 #include "scenes/stage/boss.h"
 #include "scenes/stage/cards.h"
 #include "scenes/stage/grounds.h"
-#include "scenes/stage/magnet_ticket.h"
+#include "scenes/stage/hud.h"
 #include "scenes/stage/player.h"
 #include "scenes/stage/rosters.h"
+#include "scenes/stage/run_panels.h"
+#include "scenes/stage/run_start.h"
 #include "scenes/stage/soul_shop.h"
 #include "scenes/templates/templates.h"
 
@@ -32,15 +34,6 @@ Stage MakeFrame(int number) {
   return {number, controller, player, kit::Screen("Hud", kit::order::kHud), manager, director};
 }
 
-// Until the field, the start panel and the arrival are here.
-class Kickoff final : public Component {
-  void OnUpdate() override {
-    TheController<GameManager>().OnPauseClick_NoPopUp(false);
-    TheController<GameManager>().TurnOnMagic();
-    SetEnabled(false);
-  }
-};
-
 }  // namespace
 
 Stage BuildStage(int number) {
@@ -49,7 +42,6 @@ Stage BuildStage(int number) {
   AddPools();
 
   Object::Create("Ground").Add<GroundTile>(stage.manager.Groundmat, 400);
-  stage.controller.Add<Kickoff>();
 
   stage.player.Add<Cast_MagicBall>();
 
@@ -58,7 +50,8 @@ Stage BuildStage(int number) {
 
   AddCards(stage);
   AddBoss(stage);
-  AddRunMagnetTicket(stage);
+  AddRunStart(stage, AddHud(stage));
+  AddRunPanels(stage);
 
   return stage;
 }

@@ -57,7 +57,7 @@ TEST_F(RunMagnet, AnOwnedMagnetNeedsNoCountdown) {
   Enter(1, record);
   Wait(1.1f);
   EXPECT_TRUE(Database::data.MagneticItem && CanTap(kToggle));
-  EXPECT_FALSE(Shows(" : "));
+  EXPECT_THAT(Texts(), testing::Not(testing::Contains(testing::ContainsRegex("[0-9]+ : [0-9]+"))));
 }
 
 }  // namespace

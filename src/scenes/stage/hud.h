@@ -1,0 +1,12 @@
+#pragma once
+
+#include "scenes/stage/stage.h"
+
+namespace sb {
+
+// The run's screen over the field: the pause button and balances, the way to the boss, the kill line, her
+// hit-point bar, the magnet's switch and the red of a heavy hit. The band under the kill line is left for the
+// boss's bar. Returns the bar that goes with her model.
+Object& AddHud(const Stage& stage);
+
+}  // namespace sb

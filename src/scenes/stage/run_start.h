@@ -1,0 +1,15 @@
+#pragma once
+
+#include "scenes/stage/stage.h"
+
+namespace sb {
+
+// The start of a run: the start panel, the magnet offer for a player without one, and the arrival they lead
+// to. She is hidden until she arrives, with `badge`, the hit-point bar that goes with her.
+void AddRunStart(const Stage& stage, Object& badge);
+
+// The light she rises in, and the sparkle as she stands: of the arrival, and of the revival.
+Template RisingLight();
+Template StandingSparkle();
+
+}  // namespace sb
