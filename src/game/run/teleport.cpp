@@ -5,6 +5,7 @@
 #include "game/enemies/director.h"
 #include "game/pools/pool.h"
 #include "game/progression/field_drops.h"
+#include "game/progression/level_up.h"
 #include "game/run/game_manager.h"
 #include "game/run/player_ctrl.h"
 #include "game/run/player_die.h"
@@ -38,10 +39,12 @@ void RevivalEffect::OnEnable() {
   After(Seconds(3), [this] { object().Destroy(); });
 }
 
+void AreaChange::OnCreate() { Joystick = FindWithTag("Joystick"); }
+
 void AreaChange::ActiveModel(bool show) {
   for (const Object* mage : TheController<GameManager>().Character)
     mage->GetInChildren<Model>()->SetEnabled(show);
-  Badge->SetActive(show);
+  if (Badge) Badge->SetActive(show);
   Data& data = Database::data;
   if (show && (data.MagneticItem_Free || data.MagneticItem_Pay)) data.MagneticItem = true;
 }
@@ -114,10 +117,22 @@ void TeleportCtrl::ResetGround() {
   if (stage >= 1 && stage <= 3) Groundmat->textureScale = stage == 1 ? 2 : 3;
 }
 
+// Between two steps the ground is that of the king who comes next, or ash before the demon king's next form.
+// Where two maps were given for one step, it shows the first.
 void TeleportCtrl::ShowFinalStageGround() {
   constexpr int kKeepersGround = 7;
-  if (goShop) Groundmat->texture = GroundTex[kKeepersGround];
-  /*STEPS*/
+  constexpr int kAfterStep[] = {3, 2, 4, 1, 5, 2, 6, 2};
+  if (goShop) {
+    Groundmat->texture = GroundTex[kKeepersGround];
+    return;
+  }
+  const RespawnEnemy& director = TheController<RespawnEnemy>();
+  for (int step = 1; step < FinalSequence::kLastStep; ++step) {
+    if (director.Step_End(step) && !director.Step(step + 1)) {
+      Groundmat->texture = GroundTex[kAfterStep[step - 1]];
+      return;
+    }
+  }
 }
 
 void ArriveTeleportCtrl::OnEnable() {
@@ -153,7 +168,12 @@ void ArriveTeleportCtrl::MeetKeeper() {
 
 void ArriveTeleportCtrl::ResumeFight() {
   TheController<GameManager>().TurnOnMagic();
-  /*ARRIVE*/
+  CTRL_LevelupPanel& levelUp = TheController<CTRL_LevelupPanel>();
+  if (std::exchange(isFirst, false)) {
+    levelUp.Load_AD_LevelPanel();
+  } else {
+    levelUp.Load_LevelPanel();
+  }
   ReopenField();
 }
 

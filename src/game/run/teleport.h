@@ -16,6 +16,9 @@ class AreaChange : public Component {
 
   // Showing her also switches on a magnet that she holds.
   void ActiveModel(bool show);
+
+ protected:
+  void OnCreate() override;
 };
 
 class ArriveTeleportCtrl final : public AreaChange {

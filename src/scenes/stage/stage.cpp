@@ -5,7 +5,9 @@
 #include "scenes/kit/buttons.h"
 #include "scenes/sounds.h"
 #include "scenes/stage/cards.h"
+#include "scenes/stage/field.h"
 #include "scenes/stage/grounds.h"
+#include "scenes/stage/next_stage.h"
 #include "scenes/stage/player.h"
 #include "scenes/stage/rosters.h"
 #include "scenes/stage/soul_shop.h"
@@ -30,15 +32,6 @@ Stage MakeFrame(int number) {
   return {number, controller, player, kit::Screen("Hud", kit::order::kHud), manager, director};
 }
 
-// Until the field, the start panel and the arrival are here.
-class Kickoff final : public Component {
-  void OnUpdate() override {
-    TheController<GameManager>().OnPauseClick_NoPopUp(false);
-    TheController<GameManager>().TurnOnMagic();
-    SetEnabled(false);
-  }
-};
-
 }  // namespace
 
 Stage BuildStage(int number) {
@@ -46,8 +39,7 @@ Stage BuildStage(int number) {
   Stage stage = MakeFrame(number);
   AddPools();
 
-  Object::Create("Ground").Add<GroundTile>(stage.manager.Groundmat, 400);
-  stage.controller.Add<Kickoff>();
+  AddField(stage);
 
   stage.player.Add<Cast_MagicBall>();
 
@@ -55,6 +47,7 @@ Stage BuildStage(int number) {
   AddBuffsAndSoulShop(stage);
 
   AddCards(stage);
+  AddAreaChange(stage);
 
   return stage;
 }

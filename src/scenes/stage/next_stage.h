@@ -1,0 +1,11 @@
+// The way from one area of a stage to the next: the next-stage choice, the teleport that takes her away and
+// the arrival that brings her back, which also opens the stage. Add it after the cards.
+#pragma once
+
+#include "scenes/stage/stage.h"
+
+namespace sb {
+
+void AddAreaChange(const Stage& stage);
+
+}  // namespace sb
