@@ -21,6 +21,32 @@ constexpr float kLineLeft = 156, kIconSide = 96;
 constexpr Color kEnemyInk = Hex(0xFFA3AF), kPlayerInk = Hex(0x94F2C8);
 constexpr Color kPortal = Hex(0x6FC8FF);
 
+// Shows a part of an effect for a while after each appearance, in game time.
+class Moment final : public Component {
+ public:
+  Moment(Object& part, float from, float to) : part_(part), from_(from), to_(to) {}
+
+ private:
+  void OnEnable() override {
+    since_ = 0;
+    part_->SetActive(false);
+  }
+  void OnUpdate() override {
+    since_ += Time::delta;
+    part_->SetActive(since_ >= from_ && since_ < to_);
+  }
+
+  Ref<Object> part_;
+  float from_, to_;
+  float since_ = 0;
+};
+
+void AddBeam(Object& effect, float from, float to) {
+  Object& beam = effect.AddChild("Beam");
+  beam.Add<Aura>(Aura::Form::Pillar, kPortal, Vec3(1.5f, 9, 1.5f), Vec3(0, 4.5f, 0));
+  effect.Add<Moment>(beam, from, to);
+}
+
 Place TextBand(float top, float height) { return {{0, 0}, {1, 0}, {kLineLeft, top}, {-40, top + height}}; }
 
 struct Line {
@@ -59,6 +85,12 @@ void AddCard(Object& window, Choice& panel, int card) {
   panel.Choice_buff_Icon[card] = player.icon;
   panel.Choice_Buff[card] = player.text;
   Tappable(Group(face, "TapArea"), Numbered<&Choice::ChooseReward>(panel, card)).face = face;
+  // The shop's card is an errand, not a trade.
+  face.Add<EachFrame>([panel = Ref(panel), card, enemies = Ref(enemies.text), player = Ref(player.text)] {
+    const bool errand = card == Choice::kCards - 1 && panel->ShopReward;
+    enemies->color = errand ? kCream : kEnemyInk;
+    player->color = errand ? kCream : kPlayerInk;
+  });
 }
 
 Object& AddLevel(Object& grid, const char* icon, Color tint) {
@@ -71,8 +103,12 @@ Object& AddLevel(Object& grid, const char* icon, Color tint) {
 
 void AddLevels(Object& window, Choice& panel) {
   Object& box = Group(window, "Levels", Top(1540, 290, 70));
-  Term(box, Top(0, 48), "NextStageTaken", kNote.Sized(34));
+  Object& heading = Term(box, Top(0, 48), "NextStageTaken", kNote.Sized(34)).object();
   Object& grid = Column(box, Fill(0, 58, 0, 0), 10);
+  heading.Add<EachFrame>([&heading, chips = Ref(grid)] {
+    heading.Need<Label>().color.a =
+        std::ranges::any_of(chips->children(), [](const Object* chip) { return chip->activeSelf(); }) ? 1 : 0;
+  });
   grid.Need<Stack>().lanes = 4;
   for (int row = 0; row < Choice::kDebuffs; ++row)
     panel.DeBuff[row] = AddLevel(grid, DebuffRowIcon(row), Hex(0x5A2740).WithAlpha(0.92f));
@@ -105,6 +141,7 @@ void AddDepartureLook(Object& teleport) {
   teleport.Add<Particles>(std::vector{rising, gathering, fx::Delayed(fx::Flash(kCream, 1.3f), 1.65f),
                                       fx::Delayed(fx::Moved(fx::Sparks(kPortal, 1.5f), {0, 0.8f, 0}), 1.65f),
                                       fx::Delayed(fx::Shockwave(kPortal, 1.6f), 1.7f)});
+  AddBeam(teleport, 1.1f, 2.1f);
 }
 
 Template ArrivalRune() {
@@ -129,7 +166,7 @@ Template ArrivalBurst() {
           }};
 }
 
-// Until a start panel opens the stage, the stage opens with the arrival.
+// Until a start panel opens the stage, the stage opens with the arrival, as soon as nothing holds the run.
 class FirstArrival final : public Component {
  public:
   explicit FirstArrival(Object& arrival) : arrival_(arrival) {}
@@ -137,6 +174,7 @@ class FirstArrival final : public Component {
  private:
   void OnUpdate() override {
     GameManager& manager = object().Need<GameManager>();
+    if (manager.isPause) return;
     if (!manager.StartPanel) {
       manager.OnPauseClick_NoPopUp(false);
       arrival_->SetActive(true);

@@ -5,6 +5,7 @@
 #include "scenes/kit/buttons.h"
 #include "scenes/sounds.h"
 #include "scenes/stage/cards.h"
+#include "scenes/stage/curse.h"
 #include "scenes/stage/field.h"
 #include "scenes/stage/grounds.h"
 #include "scenes/stage/next_stage.h"
@@ -48,6 +49,7 @@ Stage BuildStage(int number) {
 
   AddCards(stage);
   AddAreaChange(stage);
+  AddCurse(stage);
 
   return stage;
 }
