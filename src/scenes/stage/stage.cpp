@@ -28,6 +28,8 @@ Stage MakeFrame(int number) {
   manager.firstGroundTex = GroundsOf(number).firstGroundTex;
 
   RespawnEnemy& director = controller.Add<RespawnEnemy>();
+  // A stage scene loads its row again at start; a debug scene built on a stage keeps this one.
+  director.Stage_Setting(number);
   director.BasicEnemy = RosterOf(number);
   director.BossEnemy = BossesOf(number);
   return {number, controller, player, kit::Screen("Hud", kit::order::kHud), manager, director};
