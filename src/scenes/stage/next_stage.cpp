@@ -103,7 +103,7 @@ Object& AddLevel(Object& grid, const char* icon, Color tint) {
 
 void AddLevels(Object& window, Choice& panel) {
   Object& box = Group(window, "Levels", Top(1540, 290, 70));
-  Object& heading = Term(box, Top(0, 48), "NextStageTaken", kNote.Sized(34)).object();
+  Object& heading = Term(box, Top(0, 48, 6), "NextStageTaken", kNote.Sized(34).Left()).object();
   Object& grid = Column(box, Fill(0, 58, 0, 0), 10);
   heading.Add<EachFrame>([&heading, chips = Ref(grid)] {
     heading.Need<Label>().color.a =
