@@ -29,7 +29,7 @@ struct Bubble {
 
 // A speech bubble under the top bar, with the speaker's portrait beside it.
 Bubble AddBubble(Object& hud, std::string name, int stage) {
-  Object& bubble = Group(hud, std::move(name), Pin(anchor::kTop, {40, 350}, {900, 150}));
+  Object& bubble = Group(hud, std::move(name), Pin(anchor::kTop, {40, 470}, {900, 150}));
   bubble.Add<PopIn>();
   Plate(bubble, Pin(anchor::kLeft, {0, 0}, {150, 150}), kPanel, kRound).borderColor = kCurse;
   Icon(bubble, Pin(anchor::kLeft, {10, 0}, {130, 130}), SpeakerOf(stage));
@@ -42,7 +42,7 @@ Bubble AddBubble(Object& hud, std::string name, int stage) {
 
 // The icon with its stacks, and the countdown to the next.
 void AddBadge(Object& hud, Cursemovespeed& curse) {
-  Object& badge = Panel(hud, Pin(anchor::kTop, {0, 520}, {300, 104}), kInk.WithAlpha(0.85f), kRound).object();
+  Object& badge = Panel(hud, Pin(anchor::kTop, {0, 350}, {300, 104}), kInk.WithAlpha(0.85f), kRound).object();
   badge.Need<Image>().borderColor = kCurse;
   badge.Need<Image>().border = 5;
   badge.Add<PopIn>();
