@@ -5,6 +5,7 @@
 #include "scenes/debug/special_stage.h"
 #include "scenes/home/economy.h"
 #include "scenes/sdk/sdk_demo.h"
+#include "scenes/stage/curse.h"
 #include "scenes/stage/soul_shop.h"
 #include "scenes/stage/stage.h"
 #include "scenes/start/start.h"
@@ -28,6 +29,7 @@ void AddScenes(World& world) {
   world.AddScene("LootLab", BuildLootLab);
   world.AddScene("SpareMenus", BuildSpareMenus);
   world.AddScene("SimpleOpening", BuildSimpleOpening);
+  world.AddScene("BossWarning", BuildBossWarning);
 }
 
 }  // namespace sb

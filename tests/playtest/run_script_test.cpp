@@ -22,6 +22,13 @@ tap PauseButton
 state
 tap PausePanel::AgainPlay
 state
+until control ResetNextStageChoice::ChooseReward_0 600
+tap ResetNextStageChoice::ChooseReward_0
+until control ResetPanel_Levelup::ChooseReward_0 10
+tap ResetPanel_Levelup::ChooseReward_0
+until control ResetPanel_Levelup::ClosePanel 2
+tap ResetPanel_Levelup::ClosePanel
+state
 until control RevivalButton::RevivalSpendGold 600
 state
 tap RevivalButton::RevivalSpendGold
@@ -44,12 +51,13 @@ TEST(RunScript, StartsPausesFallsRevivesAndGoesHomeByTaps) {
   std::istringstream lines(answers.str());
   std::vector<nlohmann::json> states;
   for (std::string line; std::getline(lines, line);) states.push_back(nlohmann::json::parse(line));
-  ASSERT_EQ(states.size(), 5u);
-  for (const auto& [state, paused] : {std::pair{0, true}, {1, false}, {2, true}, {3, false}})
+  ASSERT_EQ(states.size(), 6u);
+  for (const auto& [state, paused] : {std::pair{0, true}, {1, false}, {2, false}, {3, true}, {4, false}})
     EXPECT_EQ(states[state]["paused"], paused) << state;
-  EXPECT_EQ(states[3]["timeScale"], 1.0);
-  EXPECT_EQ(states[4]["scene"], "HomeScene");
+  EXPECT_EQ(states[3]["hp"], 0.0);
   EXPECT_EQ(states[4]["timeScale"], 1.0);
+  EXPECT_EQ(states[5]["scene"], "HomeScene");
+  EXPECT_EQ(states[5]["timeScale"], 1.0);
 }
 
 }  // namespace

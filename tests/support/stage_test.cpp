@@ -2,12 +2,17 @@
 
 #include "game/pools/pool.h"
 #include "game/progression/field_drops.h"
+#include "game/run/teleport.h"
 
 namespace sb {
 
 void StageTest::Enter(int stage, const Data& record) {
   Launch(record, "Stage" + std::to_string(stage));
   if (manager().StartPanel) manager().StartPanel->SetActive(false);
+  if (Object* arrival = FindNamed("ArriveTeleport")) {
+    arrival->SetActive(false);
+    arrival->Need<ArriveTeleportCtrl>().Joystick->SetActive(true);
+  }
   director().SetEnabled(false);
   TheController<CTRL_Item>().SetEnabled(false);
   manager().OnPauseClick_NoPopUp(false);

@@ -52,7 +52,7 @@ void Cursemovespeed::Begin() {
 
 void Cursemovespeed::Taunt() {
   const bool bossIsUp = object().Need<RespawnEnemy>().summonBoss;
-  if (!bossIsUp) StepBossSlider->SetActive(true);
+  if (!bossIsUp && StepBossSlider) StepBossSlider->SetActive(true);
   (bossIsUp ? VsBossMentObj : BossMent)->SetActive(true);
   if (!InStoryStage()) return;
   (bossIsUp ? VsBossMentTxt : BossMent_Text)->SetTerm("stage" + std::to_string(SceneStage()) + "_cursechat");
@@ -69,6 +69,7 @@ void Cursemovespeed::Deepen() {
   curTime = 0;
   ++curseCount;
   CurseWarning_Text->object().SetActive(true);
+  CurseWarning_Text->color.a = 1;
   CurseWarning_Text->SetText(Translate("천왕의 저주가") + " " + N0(curseCount) +
                              Translate("중첩 되었습니다."));
   CurseEffect->SetActive(true);

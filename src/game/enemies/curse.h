@@ -9,7 +9,9 @@ namespace sb {
 // the curse lifts.
 class Cursemovespeed final : public Component {
  public:
-  Ref<Object> CurseWarning_Panel, CurseIcon, StepBossSlider, CurseEffect, CurseAura;
+  Ref<Object> CurseWarning_Panel, CurseIcon, CurseEffect, CurseAura;
+  // The kill progress bar, if the scene has one.
+  Ref<Object> StepBossSlider;
   Ref<Label> CurseWarning_Text, CurseTimer, CurseIcon_Text;
   // Where the king taunts her: before he has come, and in the fight.
   Ref<Object> BossMent, VsBossMentObj;

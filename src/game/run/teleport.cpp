@@ -46,7 +46,7 @@ void AreaChange::OnCreate() {
 void AreaChange::ActiveModel(bool show) {
   for (const Object* mage : TheController<GameManager>().Character)
     mage->GetInChildren<Model>()->SetEnabled(show);
-  Badge->SetActive(show);
+  if (Badge) Badge->SetActive(show);
   Data& data = Database::data;
   if (show && (data.MagneticItem_Free || data.MagneticItem_Pay)) data.MagneticItem = true;
 }
@@ -119,10 +119,22 @@ void TeleportCtrl::ResetGround() {
   if (stage >= 1 && stage <= 3) Groundmat->textureScale = stage == 1 ? 2 : 3;
 }
 
+// Between two steps the ground is that of the king who comes next, or ash before the demon king's next form.
+// Where two maps were given for one step, it shows the first.
 void TeleportCtrl::ShowFinalStageGround() {
   constexpr int kKeepersGround = 7;
-  if (goShop) Groundmat->texture = GroundTex[kKeepersGround];
-  /*STEPS*/
+  constexpr int kAfterStep[] = {3, 2, 4, 1, 5, 2, 6, 2};
+  if (goShop) {
+    Groundmat->texture = GroundTex[kKeepersGround];
+    return;
+  }
+  const RespawnEnemy& director = TheController<RespawnEnemy>();
+  for (int step = 1; step < FinalSequence::kLastStep; ++step) {
+    if (director.Step_End(step) && !director.Step(step + 1)) {
+      Groundmat->texture = GroundTex[kAfterStep[step - 1]];
+      return;
+    }
+  }
 }
 
 void ArriveTeleportCtrl::OnEnable() {

@@ -3,7 +3,9 @@
 #include "game/core/database.h"
 #include "game/enemies/attacks/attack.h"
 #include "game/layers.h"
+#include "game/run/field.h"
 #include "platform/visual/model.h"
+#include "scenes/stage/grounds.h"
 #include "scenes/stage/stage.h"
 
 namespace sb {
@@ -45,6 +47,18 @@ class Menagerie final : public Component {
   }
 };
 
+// The stage is played on the ground of the furthest stage reached, which the field's tiles know by the time
+// the scene starts.
+class FurthestGround final : public Component {
+  void OnStart() override {
+    GroundManager& dresser = Object::Create("GroundManager").Add<GroundManager>();
+    for (int stage = 1; stage <= kFinalStage; ++stage)
+      dresser.Stage_Mat.push_back(
+          std::make_shared<GroundMaterial>(GroundMaterial{GroundsOf(stage).firstGroundTex}));
+    for (GroundTile* tile : GroundTile::All()) dresser.Ground.emplace_back(tile);
+  }
+};
+
 void AddStopZone(Vec3 at, float radius) {
   Object& zone = Object::Create("StopZone");
   zone.localPosition = at;
@@ -56,7 +70,9 @@ void AddStopZone(Vec3 at, float radius) {
 }  // namespace
 
 void BuildSpecialStage() {
-  BuildStage(std::clamp(Database::data.Stage, 1, 4)).controller.Add<Menagerie>();
+  const Stage stage = BuildStage(std::clamp(Database::data.Stage, 1, 4));
+  stage.controller.Add<Menagerie>();
+  stage.controller.Add<FurthestGround>();
   AddStopZone({-3, 0, 3}, 2);
 }
 

@@ -13,9 +13,11 @@ namespace {
 
 class Exhibits final : public Component {
   void OnStart() override {
-    constexpr Kind kShown[] = {Kind::Coin_Bronze, Kind::Coin_Silver, Kind::Coin_Gold,  Kind::HPBottle,   Kind::MagicScroll,
-                               Kind::Gem_Level1,  Kind::Gem_Level2,  Kind::Gem_Level3, Kind::Gem_Level4, Kind::Gem_Level5};
-    for (int i = 0; i < std::ssize(kShown); ++i) LayPickup(kShown[i], {i % 5 * 1.5f - 3, 0, 3 + i / 5 * 1.5f});
+    constexpr Kind kShown[] = {Kind::Coin_Bronze, Kind::Coin_Silver, Kind::Coin_Gold,  Kind::HPBottle,
+                               Kind::MagicScroll, Kind::Gem_Level1,  Kind::Gem_Level2, Kind::Gem_Level3,
+                               Kind::Gem_Level4,  Kind::Gem_Level5};
+    for (int i = 0; i < std::ssize(kShown); ++i)
+      LayPickup(kShown[i], {i % 5 * 1.5f - 3, 0, 3 + i / 5 * 1.5f});
     LaySoul({0, 0, 6}, 10000);
     Take<Chest>(Kind::ChestA, {0, 0, -3}).dropCount = 20;
     Take<ItemList>(Kind::DropItem, {3, 0, -6});

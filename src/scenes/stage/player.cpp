@@ -21,9 +21,12 @@ const AnimatorGraph& MageGraph() {
        {"Dash", Motion::Dash, 0.36f, true},
        {"Die", Motion::Fall, 0.5f},
        {"Revival", Motion::Rise, 0.7f},
-       {"Cheer", Motion::Cheer, 0.9f}},
+       {"Cheer", Motion::Cheer, 0.9f},
+       {"MoveStage", Motion::Spin, 1.6f}},
       {{kAnyState, "Die", {OnTrigger("Die")}},
        {kAnyState, "Revival", {OnTrigger("Revival")}},
+       {kAnyState, "MoveStage", {OnTrigger("MoveStage")}},
+       {"MoveStage", "Idle", {AtEnd()}},
        {"Idle", "Cheer", {OnTrigger("Cheer")}},
        {"Revival", "Idle", {AtEnd()}},
        {"Cheer", "Idle", {AtEnd()}},
@@ -55,7 +58,8 @@ Object& AddPlayer(Object& controller) {
   Object& player = Object::Create("Player").SetTag("Player");
   player.localRotation = Yaw(180);
   player.Add<Animator>(MageGraph());
-  player.Add<Collider>(Collider::Circle(0.36f), layer::kPlayer, layer::kEnemy | layer::kPickup).isTrigger = false;
+  player.Add<Collider>(Collider::Circle(0.36f), layer::kPlayer, layer::kEnemy | layer::kPickup).isTrigger =
+      false;
 
   // First, since it derives the record's values for the chosen mage, which the others copy.
   CharacterAnimation& looks = player.Add<CharacterAnimation>();

@@ -4,8 +4,8 @@
 
 namespace sb {
 
-// The mage with her vitals, movement and three models, and the `GameManager` and `PlayerDie` that go with her on
-// `controller`. Her animator has the flags "Run" and "Dash" and the triggers "Die", "Revival" and "Cheer".
+// The mage with her vitals, movement and three models, and the `GameManager` and `PlayerDie` that go with her
+// on `controller`. Her animator has the flags "Run" and "Dash" and the triggers "Die", "Revival" and "Cheer".
 Object& AddPlayer(Object& controller);
 
 // The camera that looks down on her, and shakes.

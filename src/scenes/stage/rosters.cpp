@@ -8,12 +8,16 @@ namespace {
 using enum Kind;
 using Kinds = std::span<const Kind>;
 
-constexpr Kind kDesert[] = {Scorpling_Yellow, Scorpling_Red, Cacti, Scorpling_Green, ScorpionYellow, Cactus, ScorpionDark};
-constexpr Kind kMeadow[] = {Seed, Bee, Fungi, Bud, Spore, Sprout, SunBlossom, Bumble, Toadstool, PlantChewer, SunflowerFairy};
-constexpr Kind kHighlands[] = {Chick, DogPup, CatMeow, Snakelet, Fledgling, DogBark, CatLightning, Snake, WolfPup, MoleRat,
-                               CatBolt, MoleRatKing, DragonSpark, Wolf, DragonFire};
-constexpr Kind kGraveyard[] = {Bat, Spider, Ghost, Fire, Whirlwind, Egglet, Skeleton, VampireBat, SpiderToxin, Spook, Flame,
-                               Wind, Shade, SkeletonGiant, BatLord, Phantom, SpiderKing, Shadow, FireMage};
+constexpr Kind kDesert[] = {Scorpling_Yellow, Scorpling_Red, Cacti,       Scorpling_Green,
+                            ScorpionYellow,   Cactus,        ScorpionDark};
+constexpr Kind kMeadow[] = {Seed,       Bee,    Fungi,     Bud,         Spore,         Sprout,
+                            SunBlossom, Bumble, Toadstool, PlantChewer, SunflowerFairy};
+constexpr Kind kHighlands[] = {Chick,   DogPup,       CatMeow,     Snakelet, Fledgling,
+                               DogBark, CatLightning, Snake,       WolfPup,  MoleRat,
+                               CatBolt, MoleRatKing,  DragonSpark, Wolf,     DragonFire};
+constexpr Kind kGraveyard[] = {Bat,        Spider,      Ghost,      Fire,   Whirlwind, Egglet, Skeleton,
+                               VampireBat, SpiderToxin, Spook,      Flame,  Wind,      Shade,  SkeletonGiant,
+                               BatLord,    Phantom,     SpiderKing, Shadow, FireMage};
 
 std::vector<Kind> Joined(std::initializer_list<Kinds> lists) {
   std::vector<Kind> joined;

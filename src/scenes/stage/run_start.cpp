@@ -45,8 +45,6 @@ Object& AddArrival(Object& badge) {
   Object& object = Object::Create("ArriveTeleport");
   auto& arrival = object.Add<ArriveTeleportCtrl>();
   arrival.Badge = badge;
-  arrival.RevivalEffect_1 = RisingLight();
-  arrival.RevivalEffect_2 = StandingSparkle();
   object.SetActive(false);
   return object;
 }
@@ -130,7 +128,7 @@ Template StandingSparkle() {
   return Effect("RevivalEffect_2", {fx::Sparks(kCream, 1.1f), fx::Burst(kGold, 0.9f)});
 }
 
-void AddRunStart(const Stage& stage, Object& badge) {
+Object& AddRunStart(const Stage& stage, Object& badge) {
   HideUntilArrival(stage, badge);
   Object& arrival = AddArrival(badge);
   auto& package = stage.controller.Add<SuggestionPackage>();
@@ -140,6 +138,7 @@ void AddRunStart(const Stage& stage, Object& badge) {
   auto& start = AddStartPanel(stage).Need<StartPanel>();
   start.Arrive = arrival;
   start.SuggestionPanel_Mag = offer;
+  return arrival;
 }
 
 }  // namespace sb

@@ -33,7 +33,8 @@ CTRL_Buff::Timer AddTimer(Object& column, const BuffLook& look) {
   Object& tile = Group(column, look.titleTerm, Top(0, 136));
   tile.Add<PopIn>();
   tile.SetActive(false);
-  Icon(Panel(tile, Pin(anchor::kTop, {0, 0}, {108, 108}), kInk.WithAlpha(0.7f), 26).object(), Fill(8), look.icon);
+  Icon(Panel(tile, Pin(anchor::kTop, {0, 0}, {108, 108}), kInk.WithAlpha(0.7f), 26).object(), Fill(8),
+       look.icon);
   return {tile, Words(tile, Bottom(0, 42), FullTime(), kAmount.Sized(32))};
 }
 
@@ -66,7 +67,8 @@ void AddGreeting(Object& body) {
   Object& head = Group(body, "Greeting", Top(-16, 230));
   Glow(head, Pin(anchor::kLeft, {-40, 0}, {320, 320}), kAd.WithAlpha(0.5f));
   Icon(head, Pin(anchor::kLeft, {5, 0}, {230, 230}), "model:God").object().Add<Bob>(Vec2(0, 8), 2.4f);
-  Term(Plate(head, Fill(260, 24, 0, 24), kCream).object(), Fill(28, 12, 28, 12), "SoulShopGreeting", kBody.In(kInk));
+  Term(Plate(head, Fill(260, 24, 0, 24), kCream).object(), Fill(28, 12, 28, 12), "SoulShopGreeting",
+       kBody.In(kInk));
 }
 
 Object& AddSoulShop() {
@@ -83,7 +85,8 @@ Object& AddSoulShop() {
   Object& list = Column(dialog.body, Top(334, 748), 20);
   for (int i = 0; i < kTimedBuffCount; ++i) shop.offers[i] = AddOffer(list, shop, static_cast<TimedBuff>(i));
   PressOnBack(TextButton(dialog.body, Pin(anchor::kBottom, {0, -6}, {480, 136}), "SoulShopLeave", kGold,
-                         Call<&SoulShop_Panel::ChooseReward_7>(shop)).button);
+                         Call<&SoulShop_Panel::ChooseReward_7>(shop))
+                  .button);
   return dialog.root;
 }
 

@@ -6,8 +6,11 @@
 #include "scenes/sounds.h"
 #include "scenes/stage/boss.h"
 #include "scenes/stage/cards.h"
+#include "scenes/stage/curse.h"
+#include "scenes/stage/field.h"
 #include "scenes/stage/grounds.h"
 #include "scenes/stage/hud.h"
+#include "scenes/stage/next_stage.h"
 #include "scenes/stage/player.h"
 #include "scenes/stage/rosters.h"
 #include "scenes/stage/run_panels.h"
@@ -29,6 +32,8 @@ Stage MakeFrame(int number) {
   manager.firstGroundTex = GroundsOf(number).firstGroundTex;
 
   RespawnEnemy& director = controller.Add<RespawnEnemy>();
+  // A stage scene loads its row again at start; a debug scene built on a stage keeps this one.
+  director.Stage_Setting(number);
   director.BasicEnemy = RosterOf(number);
   director.BossEnemy = BossesOf(number);
   return {number, controller, player, kit::Screen("Hud", kit::order::kHud), manager, director};
@@ -41,7 +46,7 @@ Stage BuildStage(int number) {
   Stage stage = MakeFrame(number);
   AddPools();
 
-  Object::Create("Ground").Add<GroundTile>(stage.manager.Groundmat, 400);
+  AddField(stage);
 
   stage.player.Add<Cast_MagicBall>();
 
@@ -50,8 +55,9 @@ Stage BuildStage(int number) {
 
   AddCards(stage);
   AddBoss(stage);
-  AddRunStart(stage, AddHud(stage));
+  AddAreaChange(stage, AddRunStart(stage, AddHud(stage)));
   AddRunPanels(stage);
+  AddCurse(stage);
 
   return stage;
 }

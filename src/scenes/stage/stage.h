@@ -1,5 +1,5 @@
-// The one builder behind all six stages. The field, the player and the director come first; then each feature adds
-// its controllers and panels.
+// The one builder behind all six stages. The field, the player and the director come first; then each feature
+// adds its controllers and panels.
 #pragma once
 
 #include "game/enemies/director.h"

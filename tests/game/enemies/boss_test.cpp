@@ -241,7 +241,7 @@ TEST_F(ScorpionKing, TheClearPopupWaitsOutTheSlowFallThenCountsDownAndLeadsOn) {
   EXPECT_FALSE(Shows("The story goes on"));
   Wait(1.2f);
   EXPECT_FLOAT_EQ(Time::scale, 1);
-  EXPECT_TRUE(Shows("20s"));
+  EXPECT_TRUE(Shows("20 s"));
   EXPECT_TRUE(CanTap("EndBossTxt::SkipHome"));
   Wait(19);
   EXPECT_EQ(SceneName(), "Stage1");

@@ -1,0 +1,50 @@
+#include "game/enemies/curse.h"
+#include "game/run/movement.h"
+#include "support/stage_test.h"
+
+namespace sb {
+namespace {
+
+using Curse = StageTest;
+
+TEST_F(Curse, ACrowdSlowsHerEveryThirtySecondsUntilItIsHalvedAndWarnsOnlyOnce) {
+  Enter(2);
+  const Cursemovespeed& curse = TheController<Cursemovespeed>();
+  DirectionalMove& move = ThePlayer<DirectionalMove>();
+  const float straight = move.speedOrigin, diagonal = move.speedHalved;
+  director().summon_count = 50;
+  Frame();
+  EXPECT_TRUE(manager().isPause);
+  Wait(0.5f);
+  EXPECT_TRUE(Shows("With 50 or more monsters alive"));
+  Tap("Cursemovespeed_Panel::Curse_Panel");
+  EXPECT_FALSE(manager().isPause);
+  EXPECT_TRUE(Shows("30 s"));
+
+  Wait(30.1f);
+  EXPECT_EQ(move.speedOrigin, straight * 0.95f);
+  EXPECT_EQ(move.speedHalved, diagonal * 0.95f);
+  // Below the threshold the countdown waits, and the stacks stay.
+  director().summon_count = 49;
+  Wait(40);
+  EXPECT_EQ(curse.stacks(), 1);
+  director().summon_count = 50;
+  Wait(30);
+  EXPECT_EQ(curse.stacks(), 2);
+  EXPECT_FLOAT_EQ(move.speedOrigin, straight * 0.9025f);
+  EXPECT_TRUE(curse.CurseAura->activeSelf());
+
+  director().summon_count = 25;
+  Frame();
+  EXPECT_EQ(move.speedOrigin, straight);
+  EXPECT_EQ(move.speedHalved, straight);
+  EXPECT_FALSE(curse.CurseIcon->activeSelf() || curse.CurseAura->activeSelf());
+
+  director().summon_count = 50;
+  Frame();
+  EXPECT_FALSE(manager().isPause);
+  EXPECT_TRUE(curse.CurseIcon->activeSelf());
+}
+
+}  // namespace
+}  // namespace sb

@@ -1,0 +1,62 @@
+#include "game/pools/pool.h"
+#include "game/progression/chest.h"
+#include "game/progression/field_drops.h"
+#include "game/progression/magnetic_item.h"
+#include "support/stage_test.h"
+
+namespace sb {
+namespace {
+
+using testing::IsEmpty;
+using testing::SizeIs;
+
+using Pickups = StageTest;
+
+Vec3 Near(Vec2 offset) { return ThePlayer().position() + AtHeight(offset, 0); }
+
+// The pull grows as an item comes near; it must neither fly past her nor leave the world.
+TEST_F(Pickups, TheMagnetBringsInWhatHasLandedWithinReachEvenOnTopOfHer) {
+  for (const bool magnet : {false, true}) {
+    Data record = Regular();
+    record.MagneticItem = record.MagneticItem_Pay = magnet;
+    Enter(1, record);
+    const MagneticItem& onHer = ThrowPickup(Kind::Coin_Gold, Near({0.3f, 0}), {-0.3f, 0}, 4);
+    const MagneticItem& inReach = LayPickup(Kind::Gem_Level1, Near({4.9f, 0}));
+    const MagneticItem& beyond = LayPickup(Kind::Gem_Level1, Near({0, -5.2f}));
+    Wait(2);
+    EXPECT_EQ(onHer.object().active(), !magnet) << magnet;
+    EXPECT_EQ(inReach.object().active(), !magnet) << magnet;
+    EXPECT_TRUE(beyond.object().active()) << magnet;
+    EXPECT_EQ(Database::data.Coin > record.Coin, magnet);
+    EXPECT_EQ(beyond.object().position(), Near({0, -5.2f}));
+  }
+}
+
+TEST_F(Pickups, AChestOpensOnceThrowsItsRoundsAroundItselfAndGoes) {
+  Enter();
+  Chest& chest = Take<Chest>(Kind::ChestA, Near({0, 3}));
+  chest.CoinDropRate = chest.GemDropRate = chest.HPBottleDropRate = chest.ScrollDropRate = 100;
+  const Vec3 at = chest.object().position();
+  Frame();
+  ThePlayer().SetPosition(at);
+  Wait(0.2f);
+  ThePlayer().SetPosition(at + Vec3(0, 0, 6));
+  Wait(0.3f);
+  ThePlayer().SetPosition(at);
+  Wait(1.5f);
+  EXPECT_EQ(manager().OpenChestCount, 1);
+  EXPECT_THAT(InPlay(Kind::Gem_Level1), SizeIs(5));
+  EXPECT_THAT(InPlay(Kind::HPBottle), SizeIs(5));
+  EXPECT_THAT(InPlay(Kind::MagicScroll), SizeIs(5));
+  for (const Object* item : FindAllWithTag("Item")) {
+    if (item == &chest.object()) continue;
+    const Vec3 offset = glm::abs(item->position() - at);
+    EXPECT_TRUE(item->Need<MagneticItem>().arrive);
+    EXPECT_TRUE(offset.x >= 1 && offset.x <= 3 && offset.z >= 1 && offset.z <= 3 && offset.y == 0);
+  }
+  Wait(3.5f);
+  EXPECT_FALSE(chest.object().active());
+}
+
+}  // namespace
+}  // namespace sb
