@@ -1,6 +1,7 @@
 #include "scenes/stage/curse.h"
 
 #include "game/enemies/curse.h"
+#include "game/progression/run_hud.h"
 #include "platform/services/services.h"
 #include "platform/visual/model.h"
 #include "scenes/effects.h"
@@ -147,6 +148,7 @@ void AddCurse(const Stage& stage) {
   curse.VsBossMentTxt = inFight.text;
   curse.CurseAura = AddAura(stage.player);
   curse.CurseEffect = AddStackEffect(stage.player);
+  if (const StepSlider* steps = stage.hud.GetInChildren<StepSlider>()) curse.StepBossSlider = steps->object();
   RegisterThresholds(curse);
 }
 
