@@ -20,7 +20,8 @@ bool Names(std::string_view control, std::string_view word) { return control.fin
 constexpr std::string_view kWanted[] = {"Revival",  "ChooseReward", "GetReward", "Choice", "Select",
                                         "Continue", "Start",        "Close",     "OK",     "Ok"};
 // What leaves the run or stops it; tapped only when nothing else would let the game go on.
-constexpr std::string_view kShunned[] = {"Home", "home", "Quit", "Pause", "Die", "Setting", "Exit"};
+constexpr std::string_view kShunned[] = {"Home", "home",    "Quit", "Pause",
+                                         "Die",  "Setting", "Exit", "Magnetic"};
 
 bool Shunned(std::string_view control) {
   return std::ranges::any_of(kShunned, [&](std::string_view word) { return Names(control, word); });
@@ -63,14 +64,15 @@ bool Autoplay::AnswerPanel() {
   std::vector<std::string> controls = pilot_.Controls();
   // The stand-in ad closes by itself with its reward; closing it early would forfeit that.
   std::erase_if(controls, [](const std::string& c) { return c == "Joystick" || Names(c, "AdPlaceholder"); });
-  const bool paused = Time::scale == 0;
   std::vector<std::string> choice;
   for (std::string_view wanted : kWanted) {
     for (const std::string& control : controls)
       if (Names(control, wanted) && !Shunned(control)) choice.push_back(control);
     if (!choice.empty()) break;
   }
-  if (choice.empty())
+  // The HUD's own buttons are left alone while the fight goes on.
+  const bool paused = Time::scale == 0;
+  if (choice.empty() && paused)
     std::ranges::copy_if(controls, std::back_inserter(choice), [](const auto& c) { return !Shunned(c); });
   // On the pause panel, the pause button goes on; anywhere else, only a stuck game leaves the run.
   if (choice.empty() && paused) {
@@ -80,8 +82,12 @@ bool Autoplay::AnswerPanel() {
   }
   if (choice.empty()) return false;
   pilot_.Release();
-  pilot_.Tap(choice[std::uniform_int_distribution<size_t>(0, choice.size() - 1)(dice_)]);
-  ++taps_;
+  const std::string tapped = choice[std::uniform_int_distribution<size_t>(0, choice.size() - 1)(dice_)];
+  // A panel that pops in between the look and the tap may cover it; the next look sees the panel.
+  if (pilot_.CanTap(tapped)) {
+    pilot_.Tap(tapped);
+    taps_.push_back(tapped);
+  }
   // Panels pop in and out in real time.
   pilot_.Wait(0.3f);
   return true;

@@ -16,7 +16,8 @@ class Autoplay {
   // Plays for that many real seconds, or until the stage scene is left or the game quits.
   void Play(float seconds);
 
-  int taps() const { return taps_; }
+  // Every control it tapped, in order.
+  const std::vector<std::string>& taps() const { return taps_; }
 
  private:
   // Taps the best answer to whatever panel is up; false when there is none.
@@ -25,7 +26,7 @@ class Autoplay {
 
   Pilot& pilot_;
   std::mt19937_64 dice_;
-  int taps_ = 0;
+  std::vector<std::string> taps_;
   float wander_ = 0;
 };
 

@@ -108,7 +108,7 @@ void Shot(Step& step) {
 void Play(Step& step) {
   Autoplay bot(step.pilot, step.rig.seed());
   bot.Play(step.words.Seconds());
-  fmt::print(stderr, "autoplay: {} taps, now in \"{}\"\n", bot.taps(), SceneName());
+  fmt::print(stderr, "autoplay: {} taps, now in \"{}\"\n", bot.taps().size(), SceneName());
 }
 
 void SetInBackground(Step& step, bool inBackground) {
