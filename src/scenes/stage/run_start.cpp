@@ -96,16 +96,21 @@ Object& AddMagnetOffer(AdmobAdManager& ads, SuggestionPackage& package) {
   const Key ad = AdButton(dialog.body, Pin(anchor::kTop, {0, 600}, {560, 150}),
                           Call<&AdmobAdManager::ShowRewardAd_Magnet>(ads), NextAdMagnetTerm());
   ads.AD_text2 = ad.label;
+  Label& taken =
+      Term(dialog.body, Pin(anchor::kTop, {0, 600}, {760, 150}), "MagnetOfferTaken", kHeading.In(kConfirm));
+  taken.object().SetActive(false);
   Label& onward =
       *TextButton(dialog.body, Pin(anchor::kBottom, {0, -4}, {480, 136}), "MagnetOfferLater", kRaised, close)
            .label;
   // Once she has one, the offer is spent.
-  dialog.root.Add<EachFrame>([&onward, offer = Ref(ad.object), held = false]() mutable {
-    if (held == HoldsMagnet()) return;
-    held = HoldsMagnet();
-    offer->SetActive(!held);
-    onward.SetTerm(held ? "Continue" : "MagnetOfferLater");
-  });
+  dialog.root.Add<EachFrame>(
+      [&onward, offer = Ref(ad.object), done = Ref(taken.object()), held = false]() mutable {
+        if (held == HoldsMagnet()) return;
+        held = HoldsMagnet();
+        offer->SetActive(!held);
+        done->SetActive(held);
+        onward.SetTerm(held ? "Continue" : "MagnetOfferLater");
+      });
   return dialog.root;
 }
 
