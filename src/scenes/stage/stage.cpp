@@ -5,7 +5,9 @@
 #include "scenes/kit/buttons.h"
 #include "scenes/sounds.h"
 #include "scenes/stage/cards.h"
+#include "scenes/stage/cooltime_column.h"
 #include "scenes/stage/grounds.h"
+#include "scenes/stage/later_spells.h"
 #include "scenes/stage/player.h"
 #include "scenes/stage/rosters.h"
 #include "scenes/stage/soul_shop.h"
@@ -50,11 +52,13 @@ Stage BuildStage(int number) {
   stage.controller.Add<Kickoff>();
 
   stage.player.Add<Cast_MagicBall>();
+  AddLaterSpells(stage.player);
 
   stage.controller.Add<CTRL_Item>();
   AddBuffsAndSoulShop(stage);
 
   AddCards(stage);
+  AddCooltimeColumn(stage);
 
   return stage;
 }
