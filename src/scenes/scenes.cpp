@@ -1,10 +1,12 @@
 #include "scenes/scenes.h"
 
 #include "platform/services/services.h"
+#include "scenes/debug/missile_lab.h"
 #include "scenes/debug/spare_menus.h"
 #include "scenes/debug/special_stage.h"
 #include "scenes/home/economy.h"
 #include "scenes/sdk/sdk_demo.h"
+#include "scenes/stage/cards.h"
 #include "scenes/stage/soul_shop.h"
 #include "scenes/stage/stage.h"
 #include "scenes/start/start.h"
@@ -28,6 +30,8 @@ void AddScenes(World& world) {
   world.AddScene("LootLab", BuildLootLab);
   world.AddScene("SpareMenus", BuildSpareMenus);
   world.AddScene("SimpleOpening", BuildSimpleOpening);
+  world.AddScene("MissileLab", BuildMissileLab);
+  world.AddScene("CardDemo", BuildCardDemo);
 }
 
 }  // namespace sb

@@ -46,7 +46,7 @@ void BuildMissile(Object& missile, const MissileElement& element, const MissileS
   missile.Add<Collider>(Collider::Circle(size.radius), layer::kSpell, layer::kEnemy).height = 1;
   const float look = element.form == Aura::Form::Ball ? 2.6f : 3.4f;
   missile.Add<Aura>(element.form, element.color, Vec3(size.radius * look));
-  missile.Add<Particles>(std::vector{fx::Trail(element.color, size.radius), element.wake(element.color, size.radius * 2)});
+  missile.Add<Particles>(std::vector{fx::Trail(element.color, size.radius), element.wake(element.color, size.radius)});
   SoundOnEnable(missile, "missile", 0.6f);
 }
 
