@@ -4,6 +4,7 @@
 #include "game/progression/cards.h"
 #include "game/run/spells/beam_and_wall.h"
 #include "game/run/spells/cleave_and_smash.h"
+#include "game/run/spells/tracking_missile.h"
 #include "support/stage_test.h"
 
 namespace sb {
@@ -189,6 +190,78 @@ TEST_F(Spell_, TheLightCleaveStripsRevivalsFromTheUndeadInsteadOfHurtingThem) {
   EXPECT_TRUE(Shows("-3 Revival"));
   ASSERT_TRUE(WaitUntil([&] { return skeleton.CurHp < 1000; }, 4));
   EXPECT_EQ(skeleton.CurHp, 950);
+}
+
+TEST_F(Spell_, TheStormWallHurtsWhatStandsInItAndNothingBesideOrBeyond) {
+  Data record = Regular();
+  record.StormWall_Purchase = true;
+  record.StormWall_CoolTime = 1;
+  Enter(1, record);
+  EnemyAI &front = Dummy({0, 2.5f}), &far = Dummy({0, 6}), &beside = Dummy({-2, -2}), &beyond = Dummy({0, 8});
+  manager().TurnOnMagic();
+  CasterOf(Spell::MagicBall)->SetEnabled(false);
+  Wait(1.45f);
+  ASSERT_THAT(InPlay(Kind::PlayerStormWall), SizeIs(1));
+  EXPECT_EQ(front.CurHp, 1e9);
+  Wait(4);
+  EXPECT_LT(front.CurHp, 1e9);
+  EXPECT_LT(far.CurHp, 1e9);
+  EXPECT_EQ(beside.CurHp, 1e9);
+  EXPECT_EQ(beyond.CurHp, 1e9);
+}
+
+// The scene decides whether the missile flies, and of which kind; none of the six stages has it.
+class Missiles : public StageTest {
+ protected:
+  Cast_TrackingMissile& Arm(std::string element, std::string size, float damage) {
+    Enter();
+    auto& caster = ThePlayer().Add<Cast_TrackingMissile>();
+    caster.MagicType = std::move(element);
+    caster.Magicstr = std::move(size);
+    caster.damage = damage;
+    caster.Magic_CoolTime = 1;
+    return caster;
+  }
+};
+
+TEST_F(Missiles, SmallOnesStrikeWithTheirDamageRoundedAndLargeOnesBurst) {
+  const struct {
+    const char* size;
+    float damage;
+    double perMissile;
+  } cases[] = {{"Tiny", 2.5f, 2}, {"Small", 3.5f, 4}, {"Normal", 3, 3}, {"Mega", 3, 3}};
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.size);
+    Arm("Fire", row.size, row.damage);
+    EnemyAI &dummy = Dummy({0, 4}), &neighbour = Dummy({1.2f, 4});
+    CastLog log(*this, *MissileKind("Fire", row.size), dummy);
+    ASSERT_TRUE(WaitUntil([&] { return log.casts.size() >= 4; }, 6));
+    EXPECT_GE(log.casts[3].hpBefore, 1e9 - 3 * row.perMissile);
+    EXPECT_LT(log.casts[3].hpBefore, 1e9 - row.perMissile);
+    EXPECT_NEAR(std::remainder(1e9 - log.casts[3].hpBefore, row.perMissile), 0, 1e-3);
+    EXPECT_EQ(neighbour.CurHp < 1e9, Bursts(row.size));
+  }
+}
+
+TEST_F(Missiles, OneThatFindsNothingNearFallsAwayAfterTwoSeconds) {
+  Cast_TrackingMissile& caster = Arm("Water", "Small", 5);
+  caster.Magic_CoolTime = caster.Magic_CurTime = 10;
+  EnemyAI& far = Dummy({0, 12});
+  Wait(1.9f);
+  EXPECT_THAT(InPlay(Kind::TM_WaterSmall), SizeIs(1));
+  Wait(0.3f);
+  EXPECT_THAT(InPlay(Kind::TM_WaterSmall), testing::IsEmpty());
+  EXPECT_EQ(far.CurHp, 1e9);
+}
+
+TEST_F(Missiles, APairOffTheListsThrowsNothing) {
+  Arm("Mud", "Tiny", 5);
+  Wait(3);
+  for (const KindInfo& info : kCatalogue) {
+    if (info.kindName.starts_with("TM_")) {
+      EXPECT_THAT(InPlay(info.kind), testing::IsEmpty()) << info.kindName;
+    }
+  }
 }
 
 }  // namespace
