@@ -2,6 +2,7 @@
 
 #include "platform/services/services.h"
 #include "scenes/debug/missile_lab.h"
+#include "scenes/debug/scroll_lab.h"
 #include "scenes/debug/spare_menus.h"
 #include "scenes/debug/special_stage.h"
 #include "scenes/home/economy.h"
@@ -32,6 +33,7 @@ void AddScenes(World& world) {
   world.AddScene("SimpleOpening", BuildSimpleOpening);
   world.AddScene("MissileLab", BuildMissileLab);
   world.AddScene("CardDemo", BuildCardDemo);
+  world.AddScene("ScrollLab", BuildScrollLab);
 }
 
 }  // namespace sb

@@ -32,7 +32,9 @@ bool AtShieldLimit(std::string_view name) {
 
 }  // namespace
 
-void AddMagicButton::ChooseReward(int slot, bool isBool) { FlagOf(slot, Reward_0, Reward_1, Reward_2) = isBool; }
+void AddMagicButton::ChooseReward(int slot, bool isBool) {
+  FlagOf(slot, Reward_0, Reward_1, Reward_2) = isBool;
+}
 
 void AddMagicButton::Show(Cards cards) {
   SwitchOff(Rewards);
@@ -55,7 +57,9 @@ void AddMagicButton::CloseLevelupPanel() {
 
 void ChoiceMagicButton::OnEnable() { SwitchOff(Rewards); }
 
-void ChoiceMagicButton::ChooseReward(int slot, bool isBool) { FlagOf(slot, Reward_0, Reward_1, Reward_2) = isBool; }
+void ChoiceMagicButton::ChooseReward(int slot, bool isBool) {
+  FlagOf(slot, Reward_0, Reward_1, Reward_2) = isBool;
+}
 
 void ChoiceMagicButton::CloseChoiceMagicPanel() {
   const std::optional<int> chosen = Chosen(Reward_0, Reward_1, Reward_2);
@@ -72,7 +76,9 @@ void ChoiceMagicButton::CloseChoiceMagicPanel() {
 
 void RewardButton::OnEnable() { SwitchOff(Rewards); }
 
-void RewardButton::ChooseReward(int slot, bool isBool) { FlagOf(slot, Reward_0, Reward_1, Reward_2) = isBool; }
+void RewardButton::ChooseReward(int slot, bool isBool) {
+  FlagOf(slot, Reward_0, Reward_1, Reward_2) = isBool;
+}
 
 // Closing goes the way the panel's own button goes, so that the next area starts.
 void RewardButton::CloseLevelupPanel() {

@@ -1,6 +1,6 @@
 // Toggle-and-confirm choosing on the spell-scroll and level-up panels, for the scenes that want it: a toggle
-// picks a card, a confirm button takes it. No ad is asked for; every confirmed card is free, at the amounts of
-// `kConfirmedScrollRules` and `kConfirmedLevelUpRules`.
+// picks a card, a confirm button takes it. No ad is asked for; every confirmed card is free, at the amounts
+// of `kConfirmedScrollRules` and `kConfirmedLevelUpRules`.
 #pragma once
 
 #include "game/core/notices.h"

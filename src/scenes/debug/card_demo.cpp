@@ -3,6 +3,7 @@
 #include "game/progression/choice_buttons.h"
 #include "game/progression/level_up.h"
 #include "game/progression/scroll.h"
+#include "scenes/debug/scroll_lab.h"
 #include "scenes/kit/dialogs.h"
 #include "scenes/stage/card_widgets.h"
 #include "scenes/stage/cards.h"
@@ -37,7 +38,8 @@ void ConfirmOnLevelUp(ResetPanel_Levelup& panel, Fadeout_Text& warning) {
   auto& confirm = panel.object().Add<RewardButton>();
   confirm.Warning = warning;
   TogglesOver<&RewardButton::ChooseReward>(panel.Rewards, confirm, "RewardButton::ChooseReward");
-  AddBottomButton(*panel.StartButton->parent(), "CardsConfirm", Call<&RewardButton::CloseLevelupPanel>(confirm));
+  AddBottomButton(*panel.StartButton->parent(), "CardsConfirm",
+                  Call<&RewardButton::CloseLevelupPanel>(confirm));
 }
 
 void ConfirmOnScroll(ResetPanel_ChoiceMagic& panel, CTRL_ChoiceMagicPanel& scrolls, Fadeout_Text& warning) {
@@ -66,10 +68,12 @@ void BuildCardDemo() {
   const AdmobAdManager& ads = stage.controller.Need<AdmobAdManager>();
   auto& scrolls = stage.controller.Need<CTRL_ChoiceMagicPanel>();
   // The buttons know neither the light cleave nor the blood smash, so this stage's scrolls leave them out.
-  std::erase_if(scrolls.Magic, [](Spell spell) { return spell == Spell::LightCleave || spell == Spell::BloodSmash; });
+  std::erase_if(scrolls.Magic,
+                [](Spell spell) { return spell == Spell::LightCleave || spell == Spell::BloodSmash; });
   Fadeout_Text& warning = Notice("CardDemoWarning", "CardsPickOne");
   ConfirmOnLevelUp(*ads.RL, warning);
   ConfirmOnScroll(*ads.RC, scrolls, warning);
+  AddScrollSupply(stage);
 }
 
 }  // namespace sb

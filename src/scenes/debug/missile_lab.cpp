@@ -46,7 +46,8 @@ void BuildMissileLab() {
   missiles.damage = 3;
   missiles.Magic_CoolTime = kSecondsEach;
   auto& parade = stage.player.Add<MissileParade>(missiles);
-  kit::Live(stage.hud, Top(300, 64), [parade = Ref(parade)] { return parade->thrown; }, kit::kOnField.Sized(48));
+  kit::Live(
+      stage.hud, Top(300, 64), [parade = Ref(parade)] { return parade->thrown; }, kit::kOnField.Sized(48));
 }
 
 }  // namespace sb

@@ -2,8 +2,8 @@
 
 namespace sb {
 
-// "MissileLab": a stage on which the tracking missile is switched on and goes through its six elements and four
-// sizes, one missile each.
+// "MissileLab": a stage on which the tracking missile is switched on and goes through its six elements and
+// four sizes, one missile each.
 void BuildMissileLab();
 
 }  // namespace sb

@@ -30,7 +30,8 @@ void AddCooltimeColumn(const Stage& stage) {
   Object& column = Column(stage.hud, Pin(anchor::kTopLeft, kColumnAt, {kTile, height}), kGap);
   column.name = "MagicCooltime";
   MagicCooltime_UI& panel = column.Add<MagicCooltime_UI>();
-  for (size_t i = 0; i < std::size(kCooltimeDisplays); ++i) panel.displays[i] = AddTile(column, kCooltimeDisplays[i]);
+  for (size_t i = 0; i < std::size(kCooltimeDisplays); ++i)
+    panel.displays[i] = AddTile(column, kCooltimeDisplays[i]);
   stage.manager.MagicCooltime = column;
 }
 

@@ -25,12 +25,14 @@ Collider& AddSpellBox(Object& object, float width, float length, float behind = 
 
 // Bright while it hurts, and then thinning away where it was.
 const AnimatorGraph& BeamFlash() {
-  static const AnimatorGraph graph{{{"Flash", Motion::Still, PlayerShadowBeam::kEnds, false, {}, [](Object& beam, float t) {
-    Object& ray = *beam.Find("Ray");
-    ray.SetActive(t >= PlayerShadowBeam::kOpens && t < 0.5f);
-    const float thinning = t < PlayerShadowBeam::kCloses ? 1 : Lerp(1, 0, (t - PlayerShadowBeam::kCloses) / 0.3f);
-    ray.localScale = Vec3(thinning, thinning, 1);
-  }}}};
+  static const AnimatorGraph graph{
+      {{"Flash", Motion::Still, PlayerShadowBeam::kEnds, false, {}, [](Object& beam, float t) {
+          Object& ray = *beam.Find("Ray");
+          ray.SetActive(t >= PlayerShadowBeam::kOpens && t < 0.5f);
+          const float thinning =
+              t < PlayerShadowBeam::kCloses ? 1 : Lerp(1, 0, (t - PlayerShadowBeam::kCloses) / 0.3f);
+          ray.localScale = Vec3(thinning, thinning, 1);
+        }}}};
   return graph;
 }
 
@@ -44,12 +46,13 @@ void BuildBeam(Object& beam) {
   along.count = 26;
   along.scatter = {kBeamWidth / 2, 0.3f, kBeamLength / 2};
   along.origin = kForward * (kBeamLength / 2);
-  beam.Add<Particles>(std::vector{gathering, fx::Delayed(fx::Flash(kShadow, 0.8f), PlayerShadowBeam::kOpens), along,
-                                  fx::Delayed(fx::Moved(fx::Sparks(kShadow, 1), kForward * kBeamLength),
-                                              PlayerShadowBeam::kOpens)});
+  beam.Add<Particles>(std::vector{
+      gathering, fx::Delayed(fx::Flash(kShadow, 0.8f), PlayerShadowBeam::kOpens), along,
+      fx::Delayed(fx::Moved(fx::Sparks(kShadow, 1), kForward * kBeamLength), PlayerShadowBeam::kOpens)});
   Object& ray = beam.AddChild("Ray");
   ray.SetActive(false);
-  ray.Add<Aura>(Aura::Form::Beam, kShadow, Vec3(kBeamWidth, kBeamWidth * 0.6f, kBeamLength), kForward * (kBeamLength / 2));
+  ray.Add<Aura>(Aura::Form::Beam, kShadow, Vec3(kBeamWidth, kBeamWidth * 0.6f, kBeamLength),
+                kForward * (kBeamLength / 2));
   ray.Add<Decal>(Decal::Form::Glow, kShadowDeep.WithAlpha(0.55f), Vec2(kBeamWidth * 1.6f, kBeamLength + 1),
                  Vec2(0, kBeamLength / 2));
   SoundOnEnable(beam, "shadow_beam");
@@ -58,15 +61,15 @@ void BuildBeam(Object& beam) {
 // Faint while it gathers, and hurting once it stands at full height.
 const AnimatorGraph& WallRising() {
   static const AnimatorGraph graph{{{"Rise", Motion::Still, 1, false, {}, [](Object& wall, float t) {
-    const float rise = std::min(1.f, t / PlayerStormWall::kOpens);
-    const bool standing = t > PlayerStormWall::kOpens;
-    wall.ForEach<Aura>([&](Aura& whirl) {
-      whirl.size.y = kWhirlHeight * (0.35f + 0.65f * rise);
-      whirl.offset.y = whirl.size.y / 2;
-      whirl.color.a = standing ? 1 : 0.45f;
-    });
-    wall.Need<Decal>().color.a = standing ? 0.5f : 0.2f;
-  }}}};
+                                       const float rise = std::min(1.f, t / PlayerStormWall::kOpens);
+                                       const bool standing = t > PlayerStormWall::kOpens;
+                                       wall.ForEach<Aura>([&](Aura& whirl) {
+                                         whirl.size.y = kWhirlHeight * (0.35f + 0.65f * rise);
+                                         whirl.offset.y = whirl.size.y / 2;
+                                         whirl.color.a = standing ? 1 : 0.45f;
+                                       });
+                                       wall.Need<Decal>().color.a = standing ? 0.5f : 0.2f;
+                                     }}}};
   return graph;
 }
 
@@ -77,7 +80,8 @@ void BuildWall(Object& wall) {
   wall.Add<Decal>(Decal::Form::Glow, kGale.WithAlpha(0.5f), Vec2(kWallWidth * 1.2f, kWallLength),
                   Vec2(0, kWallLength / 2 - kWallBehind));
   for (float z = kWallWidth / 2 - kWallBehind; z < kWallLength - kWallBehind; z += kWallWidth * 0.9f) {
-    wall.Add<Aura>(Aura::Form::Whirl, kGale, Vec3(kWallWidth, kWhirlHeight, kWallWidth), Vec3(0, kWhirlHeight / 2, z));
+    wall.Add<Aura>(Aura::Form::Whirl, kGale, Vec3(kWallWidth, kWhirlHeight, kWallWidth),
+                   Vec3(0, kWhirlHeight / 2, z));
   }
   Emitter dust = fx::Motes(kGaleLight, 1);
   dust.count = 30;

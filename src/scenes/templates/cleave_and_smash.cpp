@@ -21,11 +21,14 @@ constexpr float kDegreesAStep = 20;
 
 // Still bright where it stops, and fading until it is put away.
 const AnimatorGraph& CleaveFading() {
-  static const AnimatorGraph graph{{{"Fade", Motion::Still, LightCleave::kSheathed, false, {}, [](Object& cleave, float t) {
-    Object& blade = *cleave.Find("Blade");
-    const float left = 1 - std::clamp((t - LightCleave::kFlying) / (LightCleave::kSheathed - LightCleave::kFlying), 0.f, 1.f);
-    blade.Need<Aura>().color.a = 0.35f + 0.65f * left;
-  }}}};
+  static const AnimatorGraph graph{
+      {{"Fade", Motion::Still, LightCleave::kSheathed, false, {}, [](Object& cleave, float t) {
+          Object& blade = *cleave.Find("Blade");
+          const float left =
+              1 - std::clamp((t - LightCleave::kFlying) / (LightCleave::kSheathed - LightCleave::kFlying),
+                             0.f, 1.f);
+          blade.Need<Aura>().color.a = 0.35f + 0.65f * left;
+        }}}};
   return graph;
 }
 
@@ -60,19 +63,20 @@ void BuildBuildUp(Object& buildUp) {
 
 // The reach shows on the ground for as long as the blade is out.
 const AnimatorGraph& SmashReach() {
-  static const AnimatorGraph graph{{{"Swing", Motion::Still, BloodSmash::kGone, false, {}, [](Object& smash, float t) {
-    const bool out = t > BloodSmash::kSharp && t < BloodSmash::kDone;
-    smash.Need<Decal>().color.a = out ? 0.7f : std::max(0.f, 0.7f - (t - BloodSmash::kDone) * 2);
-  }}}};
+  static const AnimatorGraph graph{
+      {{"Swing", Motion::Still, BloodSmash::kGone, false, {}, [](Object& smash, float t) {
+          const bool out = t > BloodSmash::kSharp && t < BloodSmash::kDone;
+          smash.Need<Decal>().color.a = out ? 0.7f : std::max(0.f, 0.7f - (t - BloodSmash::kDone) * 2);
+        }}}};
   return graph;
 }
 
 void BuildSmash(Object& smash) {
   smash.Add<Animator>(SmashReach());
   smash.Add<Decal>(Decal::Form::Ring, kBlood, Vec2(kReach * 2));
-  smash.Add<Particles>(std::vector{fx::Delayed(fx::Shockwave(kBlood, kReach * 0.55f), BloodSmash::kDone - 0.05f),
-                                   fx::Delayed(fx::Debris(kBloodDark, 1.6f), BloodSmash::kDone - 0.05f),
-                                   fx::Burst(kBlood, 1.2f)});
+  smash.Add<Particles>(std::vector{
+      fx::Delayed(fx::Shockwave(kBlood, kReach * 0.55f), BloodSmash::kDone - 0.05f),
+      fx::Delayed(fx::Debris(kBloodDark, 1.6f), BloodSmash::kDone - 0.05f), fx::Burst(kBlood, 1.2f)});
   SoundOnEnable(smash, "blood_smash");
 
   Object& blade = smash.AddChild("Blade");

@@ -35,7 +35,8 @@ struct MissileSize {
   float burst;
 };
 
-constexpr MissileSize kSizes[] = {{"Tiny", 0.16f, 0.5f}, {"Small", 0.24f, 0.7f}, {"Normal", 0.34f, 1.5f}, {"Mega", 0.5f, 2.4f}};
+constexpr MissileSize kSizes[] = {
+    {"Tiny", 0.16f, 0.5f}, {"Small", 0.24f, 0.7f}, {"Normal", 0.34f, 1.5f}, {"Mega", 0.5f, 2.4f}};
 
 void BuildMissile(Object& missile, const MissileElement& element, const MissileSize& size) {
   TrackingMissile& rule = missile.Add<TrackingMissile>();
@@ -46,7 +47,8 @@ void BuildMissile(Object& missile, const MissileElement& element, const MissileS
   missile.Add<Collider>(Collider::Circle(size.radius), layer::kSpell, layer::kEnemy).height = 1;
   const float look = element.form == Aura::Form::Ball ? 2.6f : 3.4f;
   missile.Add<Aura>(element.form, element.color, Vec3(size.radius * look));
-  missile.Add<Particles>(std::vector{fx::Trail(element.color, size.radius), element.wake(element.color, size.radius)});
+  missile.Add<Particles>(
+      std::vector{fx::Trail(element.color, size.radius), element.wake(element.color, size.radius)});
   SoundOnEnable(missile, "missile", 0.6f);
 }
 
@@ -56,7 +58,8 @@ void BuildBurst(Object& burst, const MissileElement& element, const MissileSize&
   rule.magic_str = size.name;
   Collider& sphere = burst.Add<Collider>(Collider::Circle(size.burst), layer::kSpell, layer::kEnemy);
   sphere.SetEnabled(Bursts(size.name));
-  std::vector<Emitter> look = Bursts(size.name) ? fx::Explosion(element.color, size.burst) : fx::Impact(element.color, size.burst);
+  std::vector<Emitter> look =
+      Bursts(size.name) ? fx::Explosion(element.color, size.burst) : fx::Impact(element.color, size.burst);
   look.push_back(fx::Lasting(element.wake(element.color, size.burst), 0.3f));
   burst.Add<Particles>(std::move(look));
   SoundOnEnable(burst, "missile_hit", Bursts(size.name) ? 1 : 0.6f);

@@ -2,9 +2,9 @@
 
 #include "game/ads/run_ad_manager.h"
 #include "game/enemies/director.h"
+#include "game/progression/choice_buttons.h"
 #include "game/progression/level_up.h"
 #include "game/progression/magnetic_item.h"
-#include "game/progression/choice_buttons.h"
 #include "game/progression/scroll.h"
 #include "support/stage_test.h"
 
@@ -52,7 +52,9 @@ TEST_F(Scrolls, OneInFlightOrDuringAPauseWaitsUntilItCanBeTaken) {
   // From three units behind her, landing at her feet.
   const Vec3 behind = ThePlayer().position() - kRight * 3.f;
   const MagneticItem& thrown = ThrowPickup(Kind::MagicScroll, behind, {3, 0}, 1);
-  const auto overHer = [&] { return glm::length(OnGround(thrown.object().position() - ThePlayer().position())) < 0.5f; };
+  const auto overHer = [&] {
+    return glm::length(OnGround(thrown.object().position() - ThePlayer().position())) < 0.5f;
+  };
   ASSERT_TRUE(WaitUntil(overHer, 3));
   EXPECT_FALSE(thrown.arrive);
   EXPECT_FALSE(scrolls().ChoiceMagic_Panel->activeSelf());
@@ -102,7 +104,8 @@ TEST_F(Scrolls, TeachAnUnknownSpellAndThenUpgradeItOnceFreeAndOnceForAnAd) {
     if (card.name == "ShadowBeam_Damage") return now * (boosted ? 2 : 1.5);
     return now + (card.name == "ShadowBeam_DurationStun" ? 1 : -2.5) * (boosted ? 0.4 : 0.2);
   };
-  const double free = grown(*shown[0], false), boosted = grown(*shown[1], true), untouched = shown[2]->Value();
+  const double free = grown(*shown[0], false), boosted = grown(*shown[1], true),
+               untouched = shown[2]->Value();
   Tap(kPanel + "ChooseReward_3");
   EXPECT_NEAR(shown[0]->Value(), free, 1e-4);
   EXPECT_TRUE(CanTap(kPanel + "ClosePanel"));

@@ -78,7 +78,9 @@ const SpellCase kSpellCases[] = {
     // Each hit bleeds a tenth of itself every 0.4 s for 2 s.
     {"BloodSmash", &Data::BloodSmash_Purchase, &Data::Bloodsmash_CoolTime, Kind::CastBloodSmash,
      BloodSmash_Cast::kBuildUp + BloodSmash::kDone, 100, 10,
-     [](const EnemyAI& hit) { return hit.Blooding && hit.BloodingDamage == 10 && hit.BloodingDuration == 2; }},
+     [](const EnemyAI& hit) {
+       return hit.Blooding && hit.BloodingDamage == 10 && hit.BloodingDuration == 2;
+     }},
 };
 
 class Spells : public StageTest, public testing::WithParamInterface<SpellCase> {

@@ -126,7 +126,8 @@ void BloodSmash::OnUpdate() {
 }
 
 void BloodSmash::OnStep() {
-  if (ps->time() < kDone && AttackCol->activeSelf()) AttackCol->localRotation = Yaw(-speed) * AttackCol->localRotation;
+  if (ps->time() < kDone && AttackCol->activeSelf())
+    AttackCol->localRotation = Yaw(-speed) * AttackCol->localRotation;
 }
 
 void BloodSmashCol::OnContactBegin(Object& other) {

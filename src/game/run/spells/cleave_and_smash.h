@@ -1,6 +1,6 @@
 // Two sweeping blades whose hit collider is a child that the spell moves. The light cleave flies from her
-// towards the target and strips revivals from the undead; the blood smash gathers at her for two seconds, then
-// swings once round her and may leave enemies bleeding.
+// towards the target and strips revivals from the undead; the blood smash gathers at her for two seconds,
+// then swings once round her and may leave enemies bleeding.
 #pragma once
 
 #include "game/run/spells/caster.h"
@@ -25,7 +25,8 @@ class Cast_LightCleave final : public Caster {
 
 class LightCleave final : public Component {
  public:
-  // The blade flies while the effect plays this long, and is put away, with the launch report, at `kSheathed`.
+  // The blade flies while the effect plays this long, and is put away, with the launch report, at
+  // `kSheathed`.
   static constexpr float kFlying = 0.45f, kSheathed = 0.7f, kGone = 4;
 
   Ref<Object> AttackCol;

@@ -3,10 +3,10 @@
 #include "game/core/database.h"
 #include "game/core/floating_text.h"
 #include "game/pools/pool.h"
+#include "game/run/game_manager.h"
 #include "game/run/movement.h"
 #include "game/run/player_ctrl.h"
 #include "game/run/spells/spell_hit.h"
-#include "game/run/game_manager.h"
 #include "platform/physics/collider.h"
 #include "platform/services/text.h"
 
@@ -86,7 +86,8 @@ void TrackingMissile::OnUpdate() {
 void TrackingMissile::Search() {
   const Vec3 here = object().position();
   const EnemyAI* nearest = NearestLivingEnemy(here);
-  const bool inReach = nearest && Distance(nearest->object().position(), here) <= SearchingTarget::Range + kReachBeyondRange;
+  const bool inReach =
+      nearest && Distance(nearest->object().position(), here) <= SearchingTarget::Range + kReachBeyondRange;
   target = inReach ? Ref(nearest->object()) : Ref<Object>();
 }
 
@@ -116,7 +117,8 @@ void TrackingMissile::OnContactBegin(Object& other) {
     TheController<GameManager>().ActiveDamageText(other, damage * base);
   }
   if (const std::optional<Kind> burst = MissileKind(magic_type, magic_str, true)) {
-    TrackingMissileEffect& effect = Take<TrackingMissileEffect>(*burst, AtHeight(other.position(), kBurstHeight));
+    TrackingMissileEffect& effect =
+        Take<TrackingMissileEffect>(*burst, AtHeight(other.position(), kBurstHeight));
     effect.magic_type = magic_type;
     effect.magic_str = magic_str;
   }
@@ -142,7 +144,8 @@ void TrackingMissileEffect::OnContactBegin(Object& other) {
   enemy->CurHp -= damage * ThePlayer<PlayerCtrl>().BaseDamage;
   if (enemy->CurHp <= 0) enemy->anim->SetBool("Die", true);
   const Vec3 over = other.position();
-  Take<DamageText>(Kind::DamageText, {over.x, 0, object().position().z - 0.5f}).Show(other, N0(RoundEven(damage)), kWhite);
+  Take<DamageText>(Kind::DamageText, {over.x, 0, object().position().z - 0.5f})
+      .Show(other, N0(RoundEven(damage)), kWhite);
 }
 
 }  // namespace sb

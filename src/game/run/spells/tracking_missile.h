@@ -1,6 +1,6 @@
-// A spell that only a scene switches on: missiles thrown straight up that home in on the nearest enemy as they
-// start to fall. Six elements and four sizes make 24 kinds, each with its own burst; the small ones hurt as they
-// strike, the large ones by their burst. It goes by neither the spell-hit rule nor the power buff.
+// A spell that only a scene switches on: missiles thrown straight up that home in on the nearest enemy as
+// they start to fall. Six elements and four sizes make 24 kinds, each with its own burst; the small ones hurt
+// as they strike, the large ones by their burst. It goes by neither the spell-hit rule nor the power buff.
 #pragma once
 
 #include <optional>
@@ -13,7 +13,8 @@ namespace sb {
 class Body;
 class Collider;
 
-inline constexpr std::string_view kMissileElements[] = {"Light", "Fire", "Lightning", "Storm", "Water", "Dark"};
+inline constexpr std::string_view kMissileElements[] = {"Light", "Fire",  "Lightning",
+                                                        "Storm", "Water", "Dark"};
 inline constexpr std::string_view kMissileSizes[] = {"Tiny", "Small", "Normal", "Mega"};
 
 // The pool of that pair's missile, or of its burst; none for a pair outside the two lists.
