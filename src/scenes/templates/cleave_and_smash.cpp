@@ -86,7 +86,7 @@ void BuildSmash(Object& smash) {
   Collider& edge = blade.Add<Collider>(Collider::Box(kEdgeWidth, kReach), layer::kSpell, layer::kEnemy);
   edge.center = kForward * (kReach / 2);
   blade.Add<Aura>(Aura::Form::Beam, kBlood, Vec3(kEdgeWidth, 0.4f, kReach), kForward * (kReach / 2));
-  blade.Add<Aura>(Aura::Form::Crescent, kBloodDark, Vec3(1.6f, 0.4f, 1.2f), kForward * kReach);
+  blade.Add<Aura>(Aura::Form::Crescent, kBloodDark, Vec3(1.6f, 0.4f, 1.2f), kForward * (kReach - 0.6f));
 
   BloodSmash& rule = smash.Add<BloodSmash>();
   rule.AttackCol = blade;
