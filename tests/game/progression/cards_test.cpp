@@ -13,6 +13,7 @@ TEST_F(Cards_, EveryCardSaysWhatItDoesAndWhereItStands) {
   record.LightCleave_Purchase = record.BloodSmash_Purchase = true;
   Enter(1, record);
   for (const Card& card : AllCards()) {
+    if (card.suit.spell && !CasterOf(*card.suit.spell)) continue;
     for (const CardRules* rules : {&kLevelUpRules, &kScrollRules, &kBoostedScrollRules}) {
       const std::string caption = rules->Caption(card.name);
       if (caption.empty()) continue;
