@@ -3,6 +3,8 @@
 #include "game/run/game_manager.h"
 #include "game/run/movement.h"
 #include "game/run/player_ctrl.h"
+#include "game/run/spells/beam_and_wall.h"
+#include "game/run/spells/cleave_and_smash.h"
 #include "game/run/spells/magic_ball.h"
 
 namespace sb {
@@ -117,13 +119,25 @@ const Card kCards[] = {
 
     {"StoneShield_Cooltime",        kShield,  Of(&Caster::Magic_CoolTime),                   kShieldWait,  "현재 : 바위방어막 시전시간_인게임"},
 
+    {"ShadowBeam_Damage",           kBeam,    Of(&Cast_PlayerShadowBeam::damage),            kDamage,      "현재 : 암흑광선 공격력_인게임"},
+    {"ShadowBeam_DurationStun",     kBeam,    Of(&Cast_PlayerShadowBeam::durationStun),      kStun,        "현재 : 암흑광선 기절지속시간_인게임"},
     {"ShadowBeam_Cooltime",         kBeam,    Of(&Caster::Magic_CoolTime),                   kCooldown,    "현재 : 암흑광선 시전시간_인게임"},
 
+    {"StormWall_Damage",            kStorm,   Of(&Cast_PlayerStormWall::damage),             kDamage,      "현재 : 태풍 공격력_인게임"},
+    {"StormWall_Duration",          kStorm,   Of(&Cast_PlayerStormWall::duration),           kDuration,    "현재 : 태풍 지속시간_인게임"},
+    {"StormWall_Size",              kStorm,   Of(&Cast_PlayerStormWall::size),               kRange,       "현재 : 태풍 범위_인게임"},
     {"StormWall_Cooltime",          kStorm,   Of(&Caster::Magic_CoolTime),                   kCooldown,    "현재 : 태풍 시전시간_인게임"},
 
+    {"LightCleave_Damage",          kCleave,  Of(&Cast_LightCleave::damage),                 kDamage,      "현재 : 빛가르기 공격력_인게임"},
+    {"LightCleave_Count",           kCleave,  Of(&Cast_LightCleave::count),                  kUndead,      "현재 : 빛가르기 언데드 부활회수 감소_인게임"},
+    {"LightCleave_Size",            kCleave,  Of(&Cast_LightCleave::size),                   kSize,        "현재 : 빛가르기 크기_인게임"},
     {"LightCleave_Cooltime",        kCleave,  Of(&Caster::Magic_CoolTime),                   kCooldown,    "현재 : 빛가르기 시전시간_인게임"},
 
+    {"BloodSmash_Damage",           kSmash,   Of(&Cast_BloodSmash::Damage),                  kDamage,      "현재 : 블러드스매쉬 공격력_인게임"},
     {"BloodSmash_Cooltime",         kSmash,   Of(&Caster::Magic_CoolTime),                   kCooldown,    "현재 : 블러드스매쉬 시전시간_인게임"},
+    {"BloodSmash_BloodingRate",     kSmash,   Of(&Cast_BloodSmash::bloodingRate),            kBleedChance, "현재 : 블러드스매쉬 출혈확률_인게임"},
+    {"BloodSmash_BloodingDuration", kSmash,   Of(&Cast_BloodSmash::bloodingDuration),        kBleedTime,   "현재 : 블러드스매쉬 출혈지속시간_인게임"},
+    {"BloodSmash_BloodingDamage",   kSmash,   Of(&Cast_BloodSmash::bloodingDamage),          kBleedDamage, "현재 : 블러드스매쉬 출혈 데미지_인게임"},
 };
 // clang-format on
 

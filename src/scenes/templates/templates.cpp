@@ -9,6 +9,9 @@ void AddPools() {
   DefineLoot(templates);
   DefineKeeper(templates);
   DefineMagicBall(templates);
+  DefineBeamAndWall(templates);
+  DefineCleaveAndSmash(templates);
+  DefineTrackingMissiles(templates);
   DefineEnemyAttacks(templates);
   DefineEnemies(templates);
   DefineBosses(templates);

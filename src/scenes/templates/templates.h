@@ -18,6 +18,9 @@ class PoolTemplates {
 
 void DefineTextsAndEffects(PoolTemplates& templates);
 void DefineMagicBall(PoolTemplates& templates);
+void DefineBeamAndWall(PoolTemplates& templates);
+void DefineCleaveAndSmash(PoolTemplates& templates);
+void DefineTrackingMissiles(PoolTemplates& templates);
 void DefinePickups(PoolTemplates& templates);
 void DefineLoot(PoolTemplates& templates);
 void DefineKeeper(PoolTemplates& templates);
