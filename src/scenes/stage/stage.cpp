@@ -5,6 +5,7 @@
 #include "scenes/kit/buttons.h"
 #include "scenes/sounds.h"
 #include "scenes/stage/cards.h"
+#include "scenes/stage/elemental_spells.h"
 #include "scenes/stage/grounds.h"
 #include "scenes/stage/player.h"
 #include "scenes/stage/rosters.h"
@@ -50,6 +51,7 @@ Stage BuildStage(int number) {
   stage.controller.Add<Kickoff>();
 
   stage.player.Add<Cast_MagicBall>();
+  AddElementalSpells(stage.player);
 
   stage.controller.Add<CTRL_Item>();
   AddBuffsAndSoulShop(stage);

@@ -9,6 +9,11 @@ void AddPools() {
   DefineLoot(templates);
   DefineKeeper(templates);
   DefineMagicBall(templates);
+  DefineEarthSpike(templates);
+  DefineArcaneChargeBlast(templates);
+  DefineOrbitSphere(templates);
+  DefineStrikeThunder(templates);
+  DefineStoneShield(templates);
   DefineEnemyAttacks(templates);
   DefineEnemies(templates);
 

@@ -18,7 +18,7 @@ class Caster : public Component {
   bool isSummonMagic = false;
   bool isMagic_Launched = false;
 
-  // With the run's cool-down factor.
+  // With the run's cool-down factor, and never quite zero.
   float CoolDown() const;
   virtual void Cast_Magic() = 0;
   virtual void ResetData();
@@ -30,8 +30,8 @@ class Caster : public Component {
  protected:
   explicit Caster(Spell casterSpell) : spell(casterSpell) {}
 
-  // One frame in the life of a living player's caster. This is the hand-shake: count, cast at a target, wait for the
-  // report or for `StuckLimit`, count again.
+  // One frame in the life of a living player's caster. This is the hand-shake: count, cast at a target, wait
+  // for the report or for `StuckLimit`, count again.
   virtual void Cycle();
   virtual float StuckLimit() const { return Magic_CoolTime * 1.5f; }
 
