@@ -40,7 +40,7 @@ void BuildSpike(Object& spike) {
 
 void BuildRockSpray(Object& spray) {
   spray.Add<RockSpray>();
-  spray.Add<Decal>(Decal::Form::Crack, kEarth.WithAlpha(0.8f), Vec2(kSpikeRadius * 3.4f));
+  spray.Add<Decal>(Decal::Form::Crack, Hex(0xB89A70).WithAlpha(0.55f), Vec2(kSpikeRadius * 2.6f));
   spray.Add<Particles>(std::vector{fx::Debris(kEarth, 1.1f), fx::Debris(kMoss, 0.8f),
                                    fx::Delayed(fx::Puff(kDust, 0.9f), 0.05f)});
 }

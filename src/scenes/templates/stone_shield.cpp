@@ -8,7 +8,7 @@
 namespace sb {
 namespace {
 
-constexpr Color kStone = Hex(0xC3995D), kStoneLight = Hex(0xF2D9A8), kDust = Hex(0xD8C4A0);
+constexpr Color kStone = Hex(0xC3995D), kStoneLight = Hex(0xF2D9A8), kAmber = Hex(0xE07808), kDust = Hex(0xD8C4A0);
 constexpr int kStones = 8;
 constexpr float kRingRadius = 1.25f, kStoneRadius = 0.34f;
 constexpr float kDegreesPerSecond = 70;
@@ -36,9 +36,7 @@ void BuildShield(Object& shield) {
     Object& stone = shield.AddChild("Stone");
     stone.localRotation = Yaw(360.f * static_cast<float>(i) / kStones);
     stone.localPosition = stone.localRotation * kForward * kRingRadius;
-    Model& rock = stone.Add<Model>("Rock");
-    rock.size = i % 2 ? 1.15f : 0.9f;
-    rock.tint = Hex(0xF0E2C8);
+    stone.Add<Model>("ShieldStone").size = i % 2 ? 1.1f : 0.95f;
     Collider& body = stone.Add<Collider>(Collider::Circle(kStoneRadius), layer::kSpell);
     body.isTrigger = false;
   }

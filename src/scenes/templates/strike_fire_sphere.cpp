@@ -29,7 +29,11 @@ void BuildRisingSphere(Object& sphere) {
   sphere.Add<Particles>(std::vector{fx::Lasting(fx::Flames(kFire, 0.35f), 0.5f)});
 }
 
+// The scorch that it leaves fades within two seconds.
+void Scorch(Object& blast, float seconds) { blast.Need<Decal>().color.a = Lerp(0.55f, 0, seconds / 2); }
+
 void BuildBlast(Object& blast) {
+  static const AnimatorGraph graph{{{"Scorch", Motion::Still, 2, false, {}, Scorch}}};
   StrikeSphereBlast& rule = blast.Add<StrikeSphereBlast>();
   Collider& sphere = blast.Add<Collider>(Collider::Circle(kBlastRadius), layer::kSpell, layer::kEnemy);
   sphere.SetEnabled(false);
@@ -37,7 +41,8 @@ void BuildBlast(Object& blast) {
   std::vector<Emitter> boom = fx::Explosion(kFire, kBlastRadius);
   boom.push_back(fx::Lasting(fx::Flames(kFlame, kBlastRadius * 0.5f), 0.6f));
   blast.Add<Particles>(std::move(boom));
-  blast.Add<Decal>(Decal::Form::Crack, Hex(0x5A2A1A).WithAlpha(0.65f), Vec2(kBlastRadius * 1.8f));
+  blast.Add<Decal>(Decal::Form::Glow, Hex(0x7A2E10), Vec2(kBlastRadius * 2));
+  blast.Add<Animator>(graph);
 }
 
 void BuildFallingSphere(Object& sphere) {

@@ -26,19 +26,17 @@ void BuildTargetArea(Object& area) {
 }
 
 void BuildPillar(Object& pillar) {
-  static const AnimatorGraph graph{{Shows({"Strike", Motion::Still, 1.3f}, {{"Bolt", 0, 0.3f}})}};
+  static const AnimatorGraph graph{{Shows({"Strike", Motion::Still, 1.3f}, {{"Bolt", 0, 0.25f}})}};
   LightningPillarBlast& rule = pillar.Add<LightningPillarBlast>();
   rule.sphere = pillar.Add<Collider>(Collider::Circle(kStrikeRadius), layer::kSpell, layer::kEnemy);
   pillar.Add<Animator>(graph);
   pillar.Add<Particles>(
       std::vector{fx::Flash(kThunderLight, kStrikeRadius), fx::Shockwave(kThunder, kStrikeRadius),
                   fx::Sparks(kThunderLight, kStrikeRadius), fx::Burst(kThunder, kStrikeRadius * 0.7f),
-                  fx::Delayed(fx::Puff(Hex(0x4A4F7A), 0.8f), 0.08f)});
-  pillar.Add<Decal>(Decal::Form::Crack, Hex(0x3A3F6A).WithAlpha(0.6f), Vec2(kStrikeRadius * 1.8f));
+                  fx::Delayed(fx::Puff(Hex(0xB8C4F0), 0.7f), 0.08f)});
   Object& bolt = AddHidden(pillar, "Bolt");
   bolt.Add<Aura>(Aura::Form::Bolt, kThunderLight, Vec3(0.9f, kBoltHeight, 0.9f), kUp * (kBoltHeight / 2));
-  bolt.Add<Aura>(Aura::Form::Pillar, kThunder, Vec3(kStrikeRadius * 1.6f, kBoltHeight, kStrikeRadius * 1.6f),
-                 kUp * (kBoltHeight / 2));
+  bolt.Add<Aura>(Aura::Form::Pillar, kThunder, Vec3(0.9f, kBoltHeight, 0.9f), kUp * (kBoltHeight / 2));
   bolt.Add<Decal>(Decal::Form::Glow, kThunderLight.WithAlpha(0.9f), Vec2(kStrikeRadius * 2));
 }
 
