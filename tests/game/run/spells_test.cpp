@@ -10,6 +10,7 @@
 #include "game/run/spells/stone_shield.h"
 #include "game/run/spells/strike_fire_sphere.h"
 #include "game/run/spells/strike_thunder.h"
+#include "game/run/teleport.h"
 #include "support/stage_test.h"
 
 namespace sb {
@@ -161,6 +162,25 @@ class Spells : public StageTest {
     EXPECT_LE(gap, period + late + kTolerance) << "before cast " << index;
   }
 
+  // Goes to the next area by the teleport and the arrival that the next-stage choice starts; returns the game
+  // time that her spells were off.
+  double ChangeArea() {
+    Object &departure = Object::Create("Teleport"), &arrival = Object::Create("ArriveTeleport");
+    departure.SetActive(false);
+    arrival.SetActive(false);
+    TeleportCtrl& teleport = departure.Add<TeleportCtrl>();
+    ArriveTeleportCtrl& arrive = arrival.Add<ArriveTeleportCtrl>();
+    teleport.ArriveTeleport = arrive;
+    teleport.Joystick = arrive.Joystick = Object::Create("Joystick");
+    teleport.Badge = arrive.Badge = Object::Create("Badge");
+    arrive.RevivalEffect_1 = arrive.RevivalEffect_2 = {"RevivalEffect", [](Object&) {}};
+    departure.SetActive(true);
+    EXPECT_TRUE(WaitUntil([] { return manager().AllOffMagic; }, 1));
+    const double off = Time::now;
+    EXPECT_TRUE(WaitUntil([] { return !manager().AllOffMagic; }, 10));
+    return Time::now - off;
+  }
+
   // Dies and is brought back by the revival ad's sequence; returns the game time she spent dead.
   double DieAndRevive() {
     const size_t before = casts.size();
@@ -191,7 +211,7 @@ class Spells : public StageTest {
   Subscription watching;
 };
 
-TEST_F(Spells, EachCastsHitsAndCastsAgainOnTimeAcrossAPauseAnAreaChangeAndARevival) {
+TEST_F(Spells, EachCastsHitsAndCastsAgainOnTimeAcrossAPauseATeleportAndARevival) {
   for (const SpellRun& run : kRuns) {
     SCOPED_TRACE(run.name);
     const float settle = run.reading == ShieldsRaised ? kShieldSettle : kSettle;
@@ -208,11 +228,9 @@ TEST_F(Spells, EachCastsHitsAndCastsAgainOnTimeAcrossAPauseAnAreaChangeAndAReviv
     ExpectGap(3, run.period, run.late);
 
     UntilGameTime(casts.back().at + settle);
-    manager().TurnoffMagic();
-    Wait(3);
-    manager().TurnOnMagic();
+    const double away = ChangeArea();
     UntilCasts(5);
-    ExpectGap(4, run.period + 3, run.late);
+    ExpectGap(4, run.period + static_cast<float>(away), run.late);
 
     UntilGameTime(casts.back().at + settle);
     const double dead = DieAndRevive();

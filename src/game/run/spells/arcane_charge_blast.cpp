@@ -42,14 +42,16 @@ float Cast_ArcaneChargeBlast::StuckLimit() const {
   return std::max(Magic_CoolTime * static_cast<float>(count + 2), ownCourse);
 }
 
-void Cast_ArcaneChargeBlast::Cast_Magic() { Take(Kind::ArcaneCharge).SetPosition(Here(kHeight)); }
+void Cast_ArcaneChargeBlast::Cast_Magic() {
+  Object& charge = Take(Kind::ArcaneCharge);
+  charge.SetPosition(Here(kHeight));
+  charge.localScale = Vec3(size);
+}
 
 Routine Cast_ArcaneChargeBlast::CastArcaneChargeBlase() {
   const int cnt = count;
   const Vec3 pos = Here(kHeight);
-  Object& charge = Take(Kind::ArcaneCharge);
-  charge.SetPosition(pos);
-  charge.localScale = Vec3(size);
+  Cast_Magic();
   co_await Seconds(kChargeSeconds);
   for (int i = 0; i < cnt; ++i) {
     ArcaneBlast& blast = Take<ArcaneBlast>(Kind::ArcaneBlast, pos);

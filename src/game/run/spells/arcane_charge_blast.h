@@ -15,7 +15,7 @@ class Cast_ArcaneChargeBlast final : public Caster {
   float damage = 0, size = 1;
   int count = 1;
 
-  // Only the charge, with no blasts after it; the cycle runs `CastArcaneChargeBlase` instead.
+  // The charge alone; the cycle runs `CastArcaneChargeBlase`, which follows it with the blasts.
   void Cast_Magic() override;
 
  private:
