@@ -30,10 +30,10 @@ void BuildBlast(Object& blast) {
   Collider& range = blast.Add<Collider>(Collider::Circle(kBlastRadius), layer::kSpell, layer::kEnemy);
   rule.range = range;
   blast.Add<Animator>(graph);
-  blast.Add<Particles>(std::vector{
-      fx::Delayed(fx::Moved(fx::Shockwave(kArcane, kBlastRadius), kUp * kGround), 0.12f),
-      fx::Delayed(fx::Burst(kArcaneLight, kBlastRadius * 0.8f), 0.12f),
-      fx::Delayed(fx::Sparks(kArcane, kBlastRadius * 0.7f), 0.14f), fx::Charge(kArcaneLight, 0.8f)});
+  blast.Add<Particles>(
+      std::vector{fx::Delayed(fx::Moved(fx::Shockwave(kArcane, kBlastRadius), kUp * kGround), 0.12f),
+                  fx::Delayed(fx::Burst(kArcaneLight, kBlastRadius * 0.8f), 0.12f),
+                  fx::Delayed(fx::Sparks(kArcane, kBlastRadius * 0.7f), 0.14f)});
   Object& sphere = AddHidden(blast, "Sphere");
   sphere.Add<Aura>(Aura::Form::Bubble, kArcane, Vec3(kBlastRadius * 2));
   sphere.Add<Decal>(Decal::Form::Glow, kArcane.WithAlpha(0.7f), Vec2(kBlastRadius * 2));

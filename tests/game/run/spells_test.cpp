@@ -40,7 +40,7 @@ struct SpellRun {
   float late = 0;
 };
 
-// Every cool-down is 4 s.
+// Every cool-down is 4 s, and a burst orbit sphere forms again in 3 s.
 const SpellRun kRuns[] = {
     {"EarthSpike",
      [](Data& r) {
@@ -60,7 +60,7 @@ const SpellRun kRuns[] = {
      {0, 1.5f},
      4 + 1.5f + 2 * 0.5f,
      2 * 8},
-    // A burst sphere forms again after 3 s; a turn takes 2π / 3 s.
+    // A turn takes 2π / 3 s.
     {"OrbitSphere",
      [](Data& r) {
        r.OrbitSphere_Purchase = true;
@@ -119,7 +119,7 @@ class Spells : public StageTest {
     double seen;
   };
 
-  // Sure hits, and no marks of the magic ball, which is always on.
+  // No critical hits, and no marks of the magic ball, which is always on.
   static Data Quiet() {
     Data record = Regular();
     record.CriticalChance = 0;
@@ -128,7 +128,7 @@ class Spells : public StageTest {
   }
 
   // Starts the run with the spell on and a dummy in reach, and records every cast from then on by game time.
-  EnemyAI& Begin(const SpellRun& run) {
+  void Begin(const SpellRun& run) {
     watching.End();
     Data record = Quiet();
     run.own(record);
@@ -143,7 +143,6 @@ class Spells : public StageTest {
       casts.back().seen += grown;
     });
     manager().TurnOnMagic();
-    return dummy;
   }
 
   void UntilCasts(size_t count, float seconds = 40) {
