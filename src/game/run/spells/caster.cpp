@@ -25,8 +25,7 @@ void Caster::ResetData() {
   isSummonMagic = isMagic_Launched = false;
 }
 
-// Nothing is cast while time stands still: a cool-down of zero would otherwise fire in every frame of a
-// pause.
+// Nothing is cast while time stands still: a cool-down of zero would otherwise fire in every frame of a pause.
 void Caster::OnUpdate() {
   if (Time::delta > 0 && !PlayerIsDead()) Cycle();
 }

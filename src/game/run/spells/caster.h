@@ -30,8 +30,8 @@ class Caster : public Component {
  protected:
   explicit Caster(Spell casterSpell) : spell(casterSpell) {}
 
-  // One frame in the life of a living player's caster. This is the hand-shake: count, cast at a target, wait
-  // for the report or for `StuckLimit`, count again.
+  // One frame in the life of a living player's caster. This is the hand-shake: count, cast at a target, wait for the
+  // report or for `StuckLimit`, count again.
   virtual void Cycle();
   virtual float StuckLimit() const { return Magic_CoolTime * 1.5f; }
 
