@@ -8,6 +8,7 @@
 #include "scenes/stage/cards.h"
 #include "scenes/stage/cooltime_column.h"
 #include "scenes/stage/curse.h"
+#include "scenes/stage/elemental_spells.h"
 #include "scenes/stage/field.h"
 #include "scenes/stage/grounds.h"
 #include "scenes/stage/hud.h"
@@ -52,6 +53,7 @@ Stage BuildStage(int number) {
 
   stage.player.Add<Cast_MagicBall>();
   AddLaterSpells(stage.player);
+  AddElementalSpells(stage.player);
 
   stage.controller.Add<CTRL_Item>();
   AddBuffsAndSoulShop(stage);

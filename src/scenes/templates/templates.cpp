@@ -12,6 +12,11 @@ void AddPools() {
   DefineBeamAndWall(templates);
   DefineCleaveAndSmash(templates);
   DefineTrackingMissiles(templates);
+  DefineEarthSpike(templates);
+  DefineArcaneChargeBlast(templates);
+  DefineOrbitSphere(templates);
+  DefineStrikeThunder(templates);
+  DefineStoneShield(templates);
   DefineEnemyAttacks(templates);
   DefineEnemies(templates);
   DefineBosses(templates);

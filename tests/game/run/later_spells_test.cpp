@@ -83,7 +83,7 @@ const SpellCase kSpellCases[] = {
      }},
 };
 
-class Spells : public StageTest, public testing::WithParamInterface<SpellCase> {
+class LaterSpells : public StageTest, public testing::WithParamInterface<SpellCase> {
  protected:
   void EnterOwning(const SpellCase& spell) {
     Data record = Regular();
@@ -104,7 +104,7 @@ class Spells : public StageTest, public testing::WithParamInterface<SpellCase> {
   }
 };
 
-TEST_P(Spells, CastsHurtsAndCastsAgainOnTimeAlsoAcrossAPause) {
+TEST_P(LaterSpells, CastsHurtsAndCastsAgainOnTimeAlsoAcrossAPause) {
   const SpellCase& spell = GetParam();
   EnterOwning(spell);
   EnemyAI& dummy = Dummy(kAhead);
@@ -134,7 +134,7 @@ TEST_P(Spells, CastsHurtsAndCastsAgainOnTimeAlsoAcrossAPause) {
   }
 }
 
-TEST_P(Spells, ACooldownDrivenBelowZeroNeitherHangsNorGrowsItsPool) {
+TEST_P(LaterSpells, ACooldownDrivenBelowZeroNeitherHangsNorGrowsItsPool) {
   const SpellCase& spell = GetParam();
   EnterOwning(spell);
   EnemyAI& dummy = Dummy(kAhead);
@@ -152,12 +152,12 @@ TEST_P(Spells, ACooldownDrivenBelowZeroNeitherHangsNorGrowsItsPool) {
   EXPECT_LT(dummy.CurHp, 1e9);
 }
 
-INSTANTIATE_TEST_SUITE_P(, Spells, testing::ValuesIn(kSpellCases),
+INSTANTIATE_TEST_SUITE_P(, LaterSpells, testing::ValuesIn(kSpellCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-using Spell_ = StageTest;
+using LaterSpell = StageTest;
 
-TEST_F(Spell_, TheShadowBeamPointsAtTheNearestEnemyAndNothingBeyondItsWindowIsHurt) {
+TEST_F(LaterSpell, TheShadowBeamPointsAtTheNearestEnemyAndNothingBeyondItsWindowIsHurt) {
   Data record = Regular();
   record.ShadowBeam_Purchase = true;
   record.ShadowBeam_CoolTime = 1;
@@ -174,7 +174,7 @@ TEST_F(Spell_, TheShadowBeamPointsAtTheNearestEnemyAndNothingBeyondItsWindowIsHu
   EXPECT_EQ(aside.CurHp, 1e9);
 }
 
-TEST_F(Spell_, TheLightCleaveStripsRevivalsFromTheUndeadInsteadOfHurtingThem) {
+TEST_F(LaterSpell, TheLightCleaveStripsRevivalsFromTheUndeadInsteadOfHurtingThem) {
   Data record = Regular();
   record.LightCleave_Purchase = true;
   record.LightCleave_Cooltime = 2;
@@ -194,7 +194,7 @@ TEST_F(Spell_, TheLightCleaveStripsRevivalsFromTheUndeadInsteadOfHurtingThem) {
   EXPECT_EQ(skeleton.CurHp, 950);
 }
 
-TEST_F(Spell_, TheStormWallHurtsWhatStandsInItAndNothingBesideOrBeyond) {
+TEST_F(LaterSpell, TheStormWallHurtsWhatStandsInItAndNothingBesideOrBeyond) {
   Data record = Regular();
   record.StormWall_Purchase = true;
   record.StormWall_CoolTime = 1;
