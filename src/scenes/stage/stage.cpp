@@ -16,6 +16,8 @@
 #include "scenes/stage/run_panels.h"
 #include "scenes/stage/run_start.h"
 #include "scenes/stage/soul_shop.h"
+#include "scenes/settings/settings.h"
+#include "scenes/story/talk.h"
 #include "scenes/templates/templates.h"
 
 namespace sb {
@@ -58,6 +60,8 @@ Stage BuildStage(int number) {
   AddAreaChange(stage, AddRunStart(stage, AddHud(stage)));
   AddRunPanels(stage);
   AddCurse(stage);
+  AddTalk(stage);
+  AddMusic({"music_stage" + std::to_string(number)});
 
   return stage;
 }
