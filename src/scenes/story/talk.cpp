@@ -1,6 +1,5 @@
 #include "scenes/story/talk.h"
 
-#include "game/enemies/curse.h"
 #include "game/enemies/story/boss_talk.h"
 #include "game/enemies/story/player_chat.h"
 #include "game/progression/run_hud.h"
@@ -14,7 +13,8 @@ namespace {
 
 using namespace kit;
 
-constexpr float kBubbleTop = 470, kBubbleHeight = 170;
+// Under her, where nothing else of the run's screen stands, so that the two talk across her.
+constexpr float kBubbleTop = 1070, kBubbleHeight = 160;
 
 void AddPortrait(Object& bubble, int stage) {
   Object& well = Plate(bubble, Pin(anchor::kLeft, {0, 0}, {kBubbleHeight, kBubbleHeight}), kPanel, kRound).object();
@@ -27,7 +27,6 @@ void AddPortrait(Object& bubble, int stage) {
   portrait.Stage4 = BossIcon(4);
 }
 
-// It makes way for the curse's taunt, which stands where it does, rather than hide a line of the story.
 Object& AddBossBubble(const Stage& stage, CTRL_BossMent& talk) {
   Object& bubble = Group(stage.hud, "BossSay_PopUp", Pin(anchor::kTop, {40, kBubbleTop}, {920, kBubbleHeight}));
   bubble.Add<PopIn>();
@@ -37,16 +36,15 @@ Object& AddBossBubble(const Stage& stage, CTRL_BossMent& talk) {
   Image& plate = Plate(bubble, Fill(kBubbleHeight + 16, 8, 0, 8), kCream, 44);
   Icon(plate.object(), Pin(anchor::kLeft, {-34, 0}, {44, 44}), "speech_tail").object().Need<Rect>().angle = 90;
   talk.BossText = Words(plate.object(), Fill(30, 8, 30, 8), "", kBody.Sized(36).In(kInk)).object();
-  if (const Ref<Object> taunt = stage.controller.Need<Cursemovespeed>().BossMent) {
-    bubble.Add<EachFrame>([&bubble, taunt] { bubble.localPosition.y = taunt->activeSelf() ? kBubbleHeight + 12 : 0; });
-  }
   bubble.SetActive(false);
   return bubble;
 }
 
-// Over her head, above the curse's mark; it opens by growing taller.
+// Over her head; it opens by growing taller.
 Object& AddPlayerBubble(Object& player) {
-  Object& anchor = Floating(player, "PlayerChatAnchor", {600, 150}, {0, -450});
+  Object& anchor = Floating(player, "PlayerChatAnchor", {600, 150}, {0, -340});
+  // Over the numbers that fly off the enemies around her, so that a reply can be read in a crowd.
+  anchor.Need<Canvas>().order = order::kInWorld + 1;
   Object& bubble = Group(anchor, "PlayerChat");
   Plate(bubble, Fill(), kCream, 48).borderColor = kInk;
   Icon(bubble, Pin(anchor::kBottom, {0, 34}, {56, 56}), "speech_tail");
