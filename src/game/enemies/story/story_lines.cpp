@@ -85,6 +85,16 @@ std::string RevivalReply(int stage) {
   return stage < kStoryStages ? Reply(stage, StoryOf(stage).lastReply - 1) : "";
 }
 
+// The last step is the boss's fall; the others are his lines in order.
+std::string StepLine(int stage, int step) {
+  const StoryStage& story = StoryOf(stage);
+  return BossLine(stage, step == story.fallStep ? story.fallLine : step);
+}
+
+std::string StepReply(int stage, int step) {
+  return step == StoryOf(stage).fallStep ? FallReply(stage) : Reply(stage, step);
+}
+
 std::vector<std::string> AmbientLines(int stage, bool magnet) {
   std::vector<std::string> lines;
   if (stage == 1) {

@@ -45,6 +45,10 @@ std::string FallReply(int stage);
 std::string DeathReply(int stage);
 std::string RevivalReply(int stage);
 
+// What story step k of a stage was, for the archive: the boss's line and her answer to it.
+std::string StepLine(int stage, int step);
+std::string StepReply(int stage, int step);
+
 // Her chatter in a stage, as terms, with the magnet line that suits whether she has the magnet.
 std::vector<std::string> AmbientLines(int stage, bool magnet);
 
