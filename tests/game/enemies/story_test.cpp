@@ -10,6 +10,9 @@ class Talk : public StageTest {
  protected:
   static CTRL_BossMent& talk() { return TheController<CTRL_BossMent>(); }
   static PlayerChat& chat() { return The<PlayerChat>(); }
+  // What the bubbles hold: the king's pops in, so a test looks at the words before it is full size.
+  static std::string HeSays() { return talk().BossText->Need<Label>().text(); }
+  static std::string SheSays() { return chat().playerchat->Need<Label>().text(); }
   static bool HerBubbleOpen() { return chat().object().localScale.y > 0; }
 
   EnemyAI& SummonedKing() {
@@ -25,9 +28,9 @@ TEST_F(Talk, TheKingSpeaksAtHisKillCountsOneLineAFrameAndSheAnswersEach) {
   Enter();
   manager().kill = 250;
   Frame();
-  EXPECT_TRUE(Shows("Who walks on my dunes? Oh. A little weed. Blow away, little weed."));
+  EXPECT_EQ(HeSays(), "Who walks on my dunes? Oh. A little weed. Blow away, little weed.");
   Frame();
-  EXPECT_TRUE(Shows("My children are hungry, and you look so very crunchy."));
+  EXPECT_EQ(HeSays(), "My children are hungry, and you look so very crunchy.");
   EXPECT_EQ(Database::data.History_Stage1_Step, 2);
   EXPECT_FALSE(HerBubbleOpen());
 
@@ -52,8 +55,9 @@ TEST_F(Talk, WhileTheKingIsUpOnlyHisFallSpeaksAndItCountsAsTheLastStep) {
   EXPECT_TRUE(Shows("My sting... missed. The sand will remember your name, little mage."));
   EXPECT_TRUE(Shows("Tell it my name isn't 'little weed'. Rest well, your majesty."));
   EXPECT_EQ(Database::data.History_Stage1_Step, 10);
-  Wait(7);
-  EXPECT_FALSE(HerBubbleOpen());
+  // Seven seconds of game time, which runs at a fifth of its speed for the first two while he falls.
+  Wait(16);
+  EXPECT_FALSE(chat().BossDie);
 }
 
 TEST_F(Talk, AReplayedKingFallsSilentlyAndRaisesNoStep) {
@@ -71,12 +75,12 @@ TEST_F(Talk, HerFallAndHerRiseEachGetALineFromBoth) {
   Enter();
   vitals().SetPlayerCurHP(0);
   Frame();
-  EXPECT_TRUE(Shows("Ha! Down you go, weed. The dunes always win."));
-  EXPECT_TRUE(Shows("Ow. Give me a moment. I'm counting sand grains."));
+  EXPECT_EQ(HeSays(), "Ha! Down you go, weed. The dunes always win.");
+  EXPECT_EQ(SheSays(), "Ow. Give me a moment. I'm counting sand grains.");
   vitals().SetPlayerCurHP(10);
   Frame();
-  EXPECT_TRUE(Shows("What? Weeds do not get back up!"));
-  EXPECT_TRUE(Shows("This one does. Roots, you see."));
+  EXPECT_EQ(HeSays(), "What? Weeds do not get back up!");
+  EXPECT_EQ(SheSays(), "This one does. Roots, you see.");
   Wait(7.5f);
   EXPECT_FALSE(HerBubbleOpen());
   vitals().SetPlayerCurHP(0);
@@ -88,7 +92,7 @@ TEST_F(Talk, TheFinalStageFollowsItsEventsAndThePixieLeavesHerSpeechless) {
   Enter(5);
   director().SummonDeathMage = true;
   Frame();
-  EXPECT_TRUE(Shows("So. The little gardener. I have waited an age for someone worth the walk. You are not them."));
+  EXPECT_EQ(HeSays(), "So. The little gardener. I have waited an age for someone worth the walk. You are not them.");
   EXPECT_EQ(Database::data.History_Stage5_Step, 1);
   EXPECT_EQ(chat().Active_to_BossMent(21), "stage5_chat_player_19");
 
