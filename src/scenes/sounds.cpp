@@ -82,6 +82,8 @@ std::vector<std::string> SharedSoundClips() {
   return clips;
 }
 
-void SoundOnEnable(Object& object, std::string clip, float volume) { object.Add<EntranceSound>(std::move(clip), volume); }
+void SoundOnEnable(Object& object, std::string clip, float volume) {
+  object.Add<EntranceSound>(std::move(clip), volume);
+}
 
 }  // namespace sb

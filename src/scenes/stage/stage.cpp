@@ -3,6 +3,7 @@
 #include "game/progression/field_drops.h"
 #include "game/run/spells/magic_ball.h"
 #include "scenes/kit/buttons.h"
+#include "scenes/settings/settings.h"
 #include "scenes/sounds.h"
 #include "scenes/stage/boss.h"
 #include "scenes/stage/cards.h"
@@ -16,7 +17,6 @@
 #include "scenes/stage/run_panels.h"
 #include "scenes/stage/run_start.h"
 #include "scenes/stage/soul_shop.h"
-#include "scenes/settings/settings.h"
 #include "scenes/story/talk.h"
 #include "scenes/templates/templates.h"
 

@@ -68,8 +68,9 @@ void WalkTo(const Set& set, Object* toy, Vec3 to, float seconds, Motion then = M
   Model* model = &toy->Need<Model>();
   model->motion = Motion::Walk;
   toy->LookAt(to);
-  set.reel->Run(Tween({.seconds = seconds, .ease = Ease::InOut},
-                      [toy, from = toy->localPosition, to](float t) { toy->localPosition = Lerp(from, to, t); }));
+  set.reel->Run(
+      Tween({.seconds = seconds, .ease = Ease::InOut},
+            [toy, from = toy->localPosition, to](float t) { toy->localPosition = Lerp(from, to, t); }));
   set.reel->After(Seconds(seconds), [model, then] { model->motion = then; });
 }
 
@@ -104,7 +105,8 @@ Object& Sparkle(Vec3 at, Color color) {
 std::vector<Beat> Captions(int stage, std::vector<std::function<void()>> actions) {
   std::vector<Beat> beats;
   for (size_t i = 0; i < actions.size(); ++i) {
-    beats.push_back({"After" + std::to_string(stage) + "Stage0" + std::to_string(i + 1), std::move(actions[i])});
+    beats.push_back(
+        {"After" + std::to_string(stage) + "Stage0" + std::to_string(i + 1), std::move(actions[i])});
   }
   return beats;
 }
@@ -114,7 +116,9 @@ std::vector<Beat> TheDunes(const Set& set) {
   Object* mage = Toy("Rero", {-3.6f, 0, 0.6f}, 90, Motion::Walk);
   Object* flower = Toy("Prop_Daisies", {0.4f, 0, 1.3f}, 180);
   flower->SetActive(false);
-  return Captions(1, {[=] { WalkTo(set, mage, {-0.6f, 0, 1.2f}, 3.5f); },
+  return Captions(1, {[=] {
+                        WalkTo(set, mage, {-0.6f, 0, 1.2f}, 3.5f);
+                      },
                       [=] {
                         flower->SetActive(true);
                         Sparkle(flower->localPosition, kGold);
@@ -149,10 +153,16 @@ std::vector<Beat> TheHills(const Set& set) {
   Object* mage = Toy("Rero", {-4, 0, 1}, 90, Motion::Walk);
   Toy("Prop_Boulder", {2.8f, 0, -1.2f}, 0);
   Toy("Prop_Heather", {-1.8f, 0, -1}, 0);
-  return Captions(3, {[=] { WalkTo(set, mage, {-1.2f, 0, 1.2f}, 3); },
+  return Captions(3, {[=] {
+                        WalkTo(set, mage, {-1.2f, 0, 1.2f}, 3);
+                      },
                       [=] { Pose(naga, Motion::Fall); },
-                      [=] { Sparkle({1.2f, 0, -0.4f}, kConfirm); },
-                      [=] { WalkTo(set, mage, {4.6f, 0, 2.6f}, 4); }});
+                      [=] {
+                        Sparkle({1.2f, 0, -0.4f}, kConfirm);
+                      },
+                      [=] {
+                        WalkTo(set, mage, {4.6f, 0, 2.6f}, 4);
+                      }});
 }
 
 std::vector<Beat> TheGraveyard(const Set& set) {
@@ -173,7 +183,9 @@ std::vector<Beat> TheGraveyard(const Set& set) {
                         WalkTo(set, mage, {1.5f, 0, 1.9f}, 2.5f);
                         flowers->SetActive(true);
                       },
-                      [=] { WalkTo(set, mage, {4.8f, 0, 3}, 4); }});
+                      [=] {
+                        WalkTo(set, mage, {4.8f, 0, 3}, 4);
+                      }});
 }
 
 EndingSoundManager* AddFootsteps() {
@@ -199,7 +211,8 @@ std::vector<Beat> TheEnding(const Set& set) {
     kings.push_back(Toy(king, {-7, 0, -1.5f}, 90, Motion::Walk));
     kings.back()->SetActive(false);
   }
-  std::vector<Object*> garden = {Toy("Prop_Daisies", {-1.2f, 0, 0.4f}, 0), Toy("Prop_Bluebells", {1.2f, 0, 0.6f}, 0)};
+  std::vector<Object*> garden = {Toy("Prop_Daisies", {-1.2f, 0, 0.4f}, 0),
+                                 Toy("Prop_Bluebells", {1.2f, 0, 0.6f}, 0)};
   for (Object* flower : garden) flower->SetActive(false);
   return Captions(5, {[=] {
                         Pose(vodura, Motion::Die);
@@ -312,10 +325,12 @@ void BuildAfterStage(int stage) {
   constexpr Scene kScenes[] = {TheDunes, TheMeadow, TheHills, TheGraveyard, TheEnding};
   reel.beats = kScenes[stage - 1](set);
   Gradient(screen, Bottom(0, 520), kInk.WithAlpha(0), kInk.WithAlpha(0.85f));
-  reel.caption = Term(screen, Bottom(120, 240, 60), "", kHeading.Sized(50).In(kCream.WithAlpha(0)).Outlined());
+  reel.caption =
+      Term(screen, Bottom(120, 240, 60), "", kHeading.Sized(50).In(kCream.WithAlpha(0)).Outlined());
   AddWayHome(screen, reel);
   if (stage == kStoryStages) AddDemonEye(screen);
-  AudioSource& music = screen.Add<AudioSource>(stage == kStoryStages ? "music_ending" : "music_story", Audio::Group::BGM);
+  AudioSource& music =
+      screen.Add<AudioSource>(stage == kStoryStages ? "music_ending" : "music_story", Audio::Group::BGM);
   music.loop = music.playOnEnable = true;
   AddCurtain(Screen("Curtain", order::kCurtain), stage);
 }

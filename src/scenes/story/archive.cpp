@@ -48,8 +48,9 @@ void AddSceneTile(Object& row, CTRL_History& history, int scene) {
   history.HiLight_AfterStage[scene] = AddHighlight(tile);
   const Handler open = scene == 0 ? Call<&CTRL_History::OpenIntro>(history)
                                   : Call<&CTRL_History::OpenAfterStage>(history, scene);
-  const Key key = IconTextButton(tile, Fill(), "play", scene == 0 ? "ArchiveOpening" : "ArchiveScene" + std::to_string(scene),
-                                 kPanel, open);
+  const Key key =
+      IconTextButton(tile, Fill(), "play",
+                     scene == 0 ? "ArchiveOpening" : "ArchiveScene" + std::to_string(scene), kPanel, open);
   if (scene > 0) history.AfterStage_Mask[scene - 1] = AddLock(key.face);
 }
 
@@ -78,8 +79,8 @@ Object& AddStep(Object& steps, Histroy_Popup& popup, int stage, int step) {
 }
 
 Object& AddStagePopup(CTRL_History& history, int stage) {
-  const Dialog dialog = Popup("Stage" + std::to_string(stage) + "_Popup", kEntryTerms[stage - 1], {1000, 1640},
-                              order::kPopup + 2);
+  const Dialog dialog = Popup("Stage" + std::to_string(stage) + "_Popup", kEntryTerms[stage - 1],
+                              {1000, 1640}, order::kPopup + 2);
   CloseButton(dialog.window, Call<&CTRL_History::CloseHistoryStage>(history, stage));
   Histroy_Popup& popup = dialog.root.Add<Histroy_Popup>(stage);
   popup.MaskOn = "question";
@@ -95,7 +96,8 @@ Object& AddStagePopup(CTRL_History& history, int stage) {
   Term(*popup.Complete, Fill(130, 10, 20, 10), "ArchiveComplete", kHeading.In(kGold));
   popup.Complete->SetActive(false);
   Object& steps = ScrollColumn(dialog.body, Fill(0, 170, 0, 0), 20);
-  for (int step = 1; step <= StoryOf(stage).steps; ++step) popup.Step.push_back(AddStep(steps, popup, stage, step));
+  for (int step = 1; step <= StoryOf(stage).steps; ++step)
+    popup.Step.push_back(AddStep(steps, popup, stage, step));
   return dialog.root;
 }
 

@@ -17,7 +17,8 @@ using namespace kit;
 constexpr float kBubbleTop = 1070, kBubbleHeight = 160;
 
 void AddPortrait(Object& bubble, int stage) {
-  Object& well = Plate(bubble, Pin(anchor::kLeft, {0, 0}, {kBubbleHeight, kBubbleHeight}), kPanel, kRound).object();
+  Object& well =
+      Plate(bubble, Pin(anchor::kLeft, {0, 0}, {kBubbleHeight, kBubbleHeight}), kPanel, kRound).object();
   well.Need<Image>().borderColor = kGold;
   auto& portrait = Icon(well, Fill(10), BossIcon(stage)).object().Add<class BossIcon>();
   portrait.Mask = portrait.MaskOff = BossIcon(stage);
@@ -28,13 +29,15 @@ void AddPortrait(Object& bubble, int stage) {
 }
 
 Object& AddBossBubble(const Stage& stage, CTRL_BossMent& talk) {
-  Object& bubble = Group(stage.hud, "BossSay_PopUp", Pin(anchor::kTop, {40, kBubbleTop}, {920, kBubbleHeight}));
+  Object& bubble =
+      Group(stage.hud, "BossSay_PopUp", Pin(anchor::kTop, {40, kBubbleTop}, {920, kBubbleHeight}));
   bubble.Add<PopIn>();
   bubble.Add<BossSayPopUp>();
   SoundOnEnable(bubble, "talk_boss", 0.8f);
   AddPortrait(bubble, stage.number);
   Image& plate = Plate(bubble, Fill(kBubbleHeight + 16, 8, 0, 8), kCream, 44);
-  Icon(plate.object(), Pin(anchor::kLeft, {-34, 0}, {44, 44}), "speech_tail").object().Need<Rect>().angle = 90;
+  Icon(plate.object(), Pin(anchor::kLeft, {-34, 0}, {44, 44}), "speech_tail").object().Need<Rect>().angle =
+      90;
   talk.BossText = Words(plate.object(), Fill(30, 8, 30, 8), "", kBody.Sized(36).In(kInk)).object();
   bubble.SetActive(false);
   return bubble;

@@ -7,9 +7,9 @@ using Music = GameTest;
 
 TEST_F(Music, EveryScenePlaysItsOwnTune) {
   const std::pair<const char*, const char*> kScenes[] = {
-      {"Logo", "music_logo"},         {"Intro", "music_story"},        {"Opening", "music_opening"},
-      {"HomeScene", "music_home"},    {"Stage1", "music_stage1"},      {"Stage3", "music_stage3"},
-      {"Stage6", "music_stage6"},     {"After2Stage", "music_story"},  {"After5Stage", "music_ending"},
+      {"Logo", "music_logo"},      {"Intro", "music_story"},       {"Opening", "music_opening"},
+      {"HomeScene", "music_home"}, {"Stage1", "music_stage1"},     {"Stage3", "music_stage3"},
+      {"Stage6", "music_stage6"},  {"After2Stage", "music_story"}, {"After5Stage", "music_ending"},
   };
   Launch(Regular());
   for (const auto& [scene, tune] : kScenes) {

@@ -40,7 +40,8 @@ TEST_F(Archive, APopupListsTheLinesHeardWithHerAnswers) {
   Wait(0.5f);
   EXPECT_TRUE(Shows("달성률(35%)"));
   EXPECT_TRUE(Shows("Zaza... Zuzu... I'll call you Zaza."));
-  EXPECT_FALSE(Shows("Dance with me! Left, right, spin, and get eaten! Tee-hee!")) << "line 7 is not yet heard";
+  EXPECT_FALSE(Shows("Dance with me! Left, right, spin, and get eaten! Tee-hee!"))
+      << "line 7 is not yet heard";
   Tap("CTRL_History::CloseHistoryStage(2)");
   Tap("CTRL_History::OpenHistoryStage(3)");
   Wait(0.5f);

@@ -92,13 +92,15 @@ TEST_F(Talk, TheFinalStageFollowsItsEventsAndThePixieLeavesHerSpeechless) {
   Enter(5);
   director().SummonDeathMage = true;
   Frame();
-  EXPECT_EQ(HeSays(), "So. The little gardener. I have waited an age for someone worth the walk. You are not them.");
+  EXPECT_EQ(HeSays(),
+            "So. The little gardener. I have waited an age for someone worth the walk. You are not them.");
   EXPECT_EQ(Database::data.History_Stage5_Step, 1);
   EXPECT_EQ(chat().Active_to_BossMent(21), "stage5_chat_player_19");
 
   const std::pair<int, std::string> replies[] = {
-      {1, "stage2_chat_player_01"},  {12, ".........."},           {20, "stage2_chat_player_21"},
-      {21, "stage2_chat_player_22"}, {22, "stage2_chat_player_20"}, {23, ""},
+      {1, "stage2_chat_player_01"},  {12, ".........."},
+      {20, "stage2_chat_player_21"}, {21, "stage2_chat_player_22"},
+      {22, "stage2_chat_player_20"}, {23, ""},
   };
   for (const auto& [index, term] : replies) EXPECT_EQ(Reply(2, index), term) << index;
 }

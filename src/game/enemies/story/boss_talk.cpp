@@ -42,7 +42,9 @@ void CTRL_BossMent::OnUpdate() {
 void CTRL_BossMent::KillLines() {
   const float kills = object().Need<GameManager>().kill;
   const std::span<const int> thresholds = StoryOf(stage_).thresholds;
-  const auto due = [&](int line) { return !BossMent[line - 1] && kills >= static_cast<float>(thresholds[line - 1]); };
+  const auto due = [&](int line) {
+    return !BossMent[line - 1] && kills >= static_cast<float>(thresholds[line - 1]);
+  };
   const int from = stage_ == 1 ? 1 : 2;
   if (from == 2 && due(1)) Due(1);
   for (int line = from; line <= std::ssize(thresholds); ++line) {

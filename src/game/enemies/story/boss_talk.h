@@ -1,6 +1,7 @@
-// The boss's side of a story stage's conversation. Before the boss comes he speaks at fixed kill counts (in the
-// final stage, at the events of its sequence); he has a last word when he falls for the first time, and a line
-// when she falls and when she rises. Each new line counts as a story step in the record, for the archive.
+// The boss's side of a story stage's conversation. Before the boss comes he speaks at fixed kill counts (in
+// the final stage, at the events of its sequence); he has a last word when he falls for the first time, and a
+// line when she falls and when she rises. Each new line counts as a story step in the record, for the
+// archive.
 #pragma once
 
 #include <array>

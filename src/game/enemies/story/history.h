@@ -1,6 +1,7 @@
 // The story archive of the home scene: an entry for each stage's boss with the share of his story heard, a
-// popup for each that lists the lines heard, and the buttons that replay the opening and the scenes after each
-// boss. Entries and scenes open as the stage frontier passes them. Also the curtains of the story scenes.
+// popup for each that lists the lines heard, and the buttons that replay the opening and the scenes after
+// each boss. Entries and scenes open as the stage frontier passes them. Also the curtains of the story
+// scenes.
 #pragma once
 
 #include <array>

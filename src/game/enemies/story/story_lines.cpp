@@ -7,7 +7,7 @@
 namespace sb {
 namespace {
 
-constexpr int kEveryHundred[] = {100, 200, 300, 400, 500, 600, 700, 800, 900, 1000,
+constexpr int kEveryHundred[] = {100,  200,  300,  400,  500,  600,  700,  800,  900, 1000,
                                  1100, 1200, 1300, 1400, 1500, 1600, 1700, 1800, 1900};
 constexpr int kHighlands[] = {40,   140,  280,  420,  560,  700,  840,  980,  1120, 1260,
                               1400, 1540, 1680, 1820, 1960, 2100, 2240, 2380, 2620, 2860};
@@ -31,28 +31,29 @@ using Event = bool (*)(const FinalSequence&);
 
 // The demon king comes, a king comes back and falls again, and the demon king returns: four times over.
 constexpr Event kFinalEvents[kFinalStageLines] = {
-    [](const FinalSequence& s) { return s.SummonDeathMage; },                // 01
-    [](const FinalSequence& s) { return s.Step_End(1); },                    // 02
-    [](const FinalSequence& s) { return s.SummonScor; },                     // 03
-    [](const FinalSequence& s) { return s.ScorDie; },                        // 04
-    [](const FinalSequence& s) { return s.ScorDie && s.SummonDeathMage; },   // 05
-    [](const FinalSequence& s) { return s.Step_End(3); },                    // 06
-    [](const FinalSequence& s) { return s.SummonPixie; },                    // 07
-    [](const FinalSequence& s) { return s.PixieDie; },                       // 08
-    [](const FinalSequence& s) { return s.PixieDie && s.SummonDeathMage; },  // 09
-    [](const FinalSequence& s) { return s.Step_End(5); },                    // 10
-    [](const FinalSequence& s) { return s.SummonNaga; },                     // 11
-    [](const FinalSequence& s) { return s.NagaDie; },                        // 12
-    [](const FinalSequence& s) { return s.NagaDie && s.SummonDeathMage; },   // 13
-    [](const FinalSequence& s) { return s.Step_End(7); },                    // 14
-    [](const FinalSequence& s) { return s.SummonWraith; },                   // 15
-    [](const FinalSequence& s) { return s.WraithDie; },                      // 16
-    [](const FinalSequence& s) { return s.WraithDie && s.SummonDeathMage; }, // 17
-    [](const FinalSequence& s) { return s.Step_End(9); },                    // 18
+    [](const FinalSequence& s) { return s.SummonDeathMage; },                 // 01
+    [](const FinalSequence& s) { return s.Step_End(1); },                     // 02
+    [](const FinalSequence& s) { return s.SummonScor; },                      // 03
+    [](const FinalSequence& s) { return s.ScorDie; },                         // 04
+    [](const FinalSequence& s) { return s.ScorDie && s.SummonDeathMage; },    // 05
+    [](const FinalSequence& s) { return s.Step_End(3); },                     // 06
+    [](const FinalSequence& s) { return s.SummonPixie; },                     // 07
+    [](const FinalSequence& s) { return s.PixieDie; },                        // 08
+    [](const FinalSequence& s) { return s.PixieDie && s.SummonDeathMage; },   // 09
+    [](const FinalSequence& s) { return s.Step_End(5); },                     // 10
+    [](const FinalSequence& s) { return s.SummonNaga; },                      // 11
+    [](const FinalSequence& s) { return s.NagaDie; },                         // 12
+    [](const FinalSequence& s) { return s.NagaDie && s.SummonDeathMage; },    // 13
+    [](const FinalSequence& s) { return s.Step_End(7); },                     // 14
+    [](const FinalSequence& s) { return s.SummonWraith; },                    // 15
+    [](const FinalSequence& s) { return s.WraithDie; },                       // 16
+    [](const FinalSequence& s) { return s.WraithDie && s.SummonDeathMage; },  // 17
+    [](const FinalSequence& s) { return s.Step_End(9); },                     // 18
 };
 
 void Add(std::vector<std::string>& lines, int first, int last) {
-  for (int number = first; number <= last; ++number) lines.push_back(fmt::format("player_chat_{:02}", number));
+  for (int number = first; number <= last; ++number)
+    lines.push_back(fmt::format("player_chat_{:02}", number));
 }
 void Add(std::vector<std::string>& lines, int only) { Add(lines, only, only); }
 
@@ -80,7 +81,9 @@ std::string Reply(int stage, int index) {
 }
 
 std::string FallReply(int stage) { return Reply(stage, StoryOf(stage).lastReply); }
-std::string DeathReply(int stage) { return stage < kStoryStages ? Reply(stage, StoryOf(stage).lastReply - 2) : ""; }
+std::string DeathReply(int stage) {
+  return stage < kStoryStages ? Reply(stage, StoryOf(stage).lastReply - 2) : "";
+}
 std::string RevivalReply(int stage) {
   return stage < kStoryStages ? Reply(stage, StoryOf(stage).lastReply - 1) : "";
 }
