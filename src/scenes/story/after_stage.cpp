@@ -175,6 +175,7 @@ std::vector<Beat> TheGraveyard(const Set& set) {
   return Captions(4, {[=] { Pose(wraith, Motion::Cast); },
                       [=] {
                         Pose(wraith, Motion::Die);
+                        set.reel->After(Seconds(2), [wraith] { wraith->SetActive(false); });
                         set.reel->Run(Tween({.seconds = 3}, [camera = set.camera](float t) {
                           camera->background = Lerp(Hex(0x20244A), Hex(0xF0A070), t);
                         }));
