@@ -12,6 +12,7 @@
 #include "scenes/stage/soul_shop.h"
 #include "scenes/stage/stage.h"
 #include "scenes/start/start.h"
+#include "scenes/story/after_stage.h"
 #include "scenes/story/opening.h"
 
 namespace sb {
@@ -24,6 +25,9 @@ void AddScenes(World& world) {
   world.AddScene("HomeScene", BuildHomeScene);
   for (int stage = 1; stage <= kEndlessStage; ++stage) {
     world.AddScene("Stage" + std::to_string(stage), [stage] { BuildStage(stage); });
+  }
+  for (int stage = 1; stage <= kFinalStage; ++stage) {
+    world.AddScene("After" + std::to_string(stage) + "Stage", [stage] { BuildAfterStage(stage); });
   }
   if (!services().edition.debug) return;
   world.AddScene("SdkDemo", BuildSdkDemo);

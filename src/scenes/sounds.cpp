@@ -76,6 +76,14 @@ EffectSoundManager& AddEffectSounds() {
   return manager;
 }
 
-void SoundOnEnable(Object& object, std::string clip, float volume) { object.Add<EntranceSound>(std::move(clip), volume); }
+std::vector<std::string> SharedSoundClips() {
+  std::vector<std::string> clips;
+  for (const SharedSound& sound : kSharedSounds) clips.emplace_back(sound.clip);
+  return clips;
+}
+
+void SoundOnEnable(Object& object, std::string clip, float volume) {
+  object.Add<EntranceSound>(std::move(clip), volume);
+}
 
 }  // namespace sb

@@ -7,6 +7,7 @@
 
 #include "desktop/audio/clip_library.h"
 #include "desktop/audio/mixer.h"
+#include "scenes/sounds.h"
 
 namespace sb {
 namespace {
@@ -182,6 +183,41 @@ TEST(MixingDesk, AShowerOfCoinsIsAudibleButNoLouderThanOne) {
   };
   EXPECT_NEAR(hear(40, 1), hear(1, 1), 0.1);
   EXPECT_THAT(hear(40, 41) - hear(1, 1), testing::AllOf(testing::Gt(-12), testing::Le(0)));
+}
+
+double Peak(const std::vector<float>& samples) {
+  return std::ranges::max(samples, {}, [](float sample) { return std::abs(sample); });
+}
+
+// The music of every scene, recorded from the desk under all the shared effects at once: heard, never
+// clipped, and following its slider and its mute while the effects follow theirs.
+TEST(MixingDesk, EveryScenesMusicUnderAllTheEffectsIsHeardNeverClipsAndObeysSlidersAndMutes) {
+  constexpr const char* kTunes[] = {"music_logo",   "music_home",   "music_opening", "music_story",
+                                    "music_ending", "music_stage1", "music_stage2",  "music_stage3",
+                                    "music_stage4", "music_stage5", "music_stage6"};
+  std::vector<std::shared_ptr<Clip>> effects;
+  for (const std::string& clip : SharedSoundClips()) effects.push_back(Load(clip));
+  const auto record = [&](std::string_view tune, float music, float effect, bool withEffects) {
+    MixingDesk desk;
+    desk.SetDecibels(Group::BGM, music);
+    desk.SetDecibels(Group::Effect, effect);
+    desk.Play(Load(tune), Group::BGM, 1, true);
+    if (withEffects) {
+      for (const auto& clip : effects) desk.Play(clip, Group::Effect, 1, false);
+    }
+    return Record(desk, 1.5f);
+  };
+  for (const char* tune : kTunes) {
+    SCOPED_TRACE(tune);
+    const std::vector<float> all = record(tune, 0, 0, true);
+    EXPECT_LT(Peak(all), 1);
+    EXPECT_GT(Decibels(all), -30);
+    const double music = Decibels(record(tune, 0, Audio::kSilence, true));
+    EXPECT_GT(music, -36);
+    EXPECT_NEAR(Decibels(record(tune, -20, Audio::kSilence, true)), music - 20, 0.1);
+    EXPECT_EQ(Decibels(record(tune, Audio::kSilence, Audio::kSilence, true)), -INFINITY);
+    EXPECT_GT(Decibels(record(tune, Audio::kSilence, 0, true)), -40) << "the effects alone";
+  }
 }
 
 }  // namespace

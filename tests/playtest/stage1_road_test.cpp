@@ -7,6 +7,8 @@
 
 #include "game/core/database.h"
 #include "game/enemies/enemy_ai.h"
+#include "game/enemies/story/boss_talk.h"
+#include "game/enemies/story/player_chat.h"
 #include "playtest/autoplay.h"
 #include "playtest/rig.h"
 
@@ -20,13 +22,22 @@ using testing::HasSubstr;
 struct Outcome {
   std::vector<std::string> taps;
   bool metBoss = false;
+  // Frames in which his bubble and hers were open together.
+  int conversation = 0;
 };
+
+bool InConversation() {
+  const CTRL_BossMent* talk = FindWithTag("GameController")->Get<CTRL_BossMent>();
+  const Object* hers = talk ? talk->playerChat.get() : nullptr;
+  return hers && talk->BossSay_PopUp->activeSelf() && hers->localScale.y >= 1;
+}
 
 Outcome PlayStage(Pilot& pilot, float seconds) {
   Outcome outcome;
   const Subscription watch = pilot.onFrame.Subscribe([&] {
     for (const Object* enemy : TaggedNow("Enemy"))
       if (const EnemyAI* ai = enemy->Get<EnemyAI>(); ai && ai->boss) outcome.metBoss = true;
+    if (SceneName() == "Stage1" && InConversation()) ++outcome.conversation;
   });
   Autoplay bot(pilot);
   bot.Play(seconds);
@@ -119,11 +130,19 @@ TEST(Stage1Road, AStrongMageBeatsTheKingAndTheClearOutlivesARestart) {
     ChooseTheDesert(rig.pilot());
     const Outcome outcome = PlayStage(rig.pilot(), 1800);
     EXPECT_TRUE(outcome.metBoss);
+    EXPECT_GT(outcome.conversation, 0) << "the king and the mage talked";
     EXPECT_NE(SceneName(), "Stage1");
+    rig.pilot().UntilScene("After1Stage", 30);
+    rig.pilot().UntilScene("HomeScene", 30);
     rig.world().Quit();
   }
   Rig restarted({.dataFolder = folder.path()});
   EXPECT_EQ(Database::data.Stage, 2);
+  EXPECT_EQ(Database::data.History_Stage1_Step, 10) << "every line of his was heard";
+  restarted.pilot().UntilScene("HomeScene");
+  restarted.pilot().Tap("HistoryButton::OpneHistory");
+  restarted.pilot().Wait(0.5f);
+  EXPECT_THAT(restarted.pilot().Texts(), Contains("Scorpion King(100%)"));
   restarted.world().Quit();
 
   const auto starts = Events(folder.path(), "gt_start_play");

@@ -6,6 +6,7 @@
 #include "scenes/home/upgrades.h"
 #include "scenes/settings/settings.h"
 #include "scenes/sounds.h"
+#include "scenes/story/archive.h"
 
 namespace sb {
 namespace {
@@ -31,6 +32,7 @@ void BuildHomeScene() {
   StageButton& stages = AddStageSelect(home);
   AddEconomy(home);
   AddUpgrades(home);
+  AddStoryArchive(home);
   MenuTile(home.rightMenu, Home::kMenuTile, "gear", "SettingsTitle",
            Call<&OpenControlPanel::Open_ControlPanel>(AddSettings()));
   AddTutorial(home, mages.close);

@@ -3,6 +3,7 @@
 #include "game/progression/field_drops.h"
 #include "game/run/spells/magic_ball.h"
 #include "scenes/kit/buttons.h"
+#include "scenes/settings/settings.h"
 #include "scenes/sounds.h"
 #include "scenes/stage/boss.h"
 #include "scenes/stage/cards.h"
@@ -19,6 +20,7 @@
 #include "scenes/stage/run_panels.h"
 #include "scenes/stage/run_start.h"
 #include "scenes/stage/soul_shop.h"
+#include "scenes/story/talk.h"
 #include "scenes/templates/templates.h"
 
 namespace sb {
@@ -64,6 +66,8 @@ Stage BuildStage(int number) {
   AddRunPanels(stage);
   AddCurse(stage);
   AddCooltimeColumn(stage);
+  AddTalk(stage);
+  AddMusic({"music_stage" + std::to_string(number)});
 
   return stage;
 }

@@ -246,7 +246,7 @@ TEST_F(ScorpionKing, TheClearPopupWaitsOutTheSlowFallThenCountsDownAndLeadsOn) {
   Wait(19);
   EXPECT_EQ(SceneName(), "Stage1");
   Wait(1.5f);
-  EXPECT_EQ(SceneName(), "HomeScene");
+  EXPECT_EQ(SceneName(), "After1Stage");
   EXPECT_FLOAT_EQ(Time::scale, 1);
 }
 
@@ -260,7 +260,7 @@ TEST_F(ScorpionKing, TheClearPopupCanBeLeftAtOnceAndStandsStillInAPause) {
   manager().OnPauseClick();
   Tap("EndBossTxt::SkipHome");
   Frame();
-  EXPECT_EQ(SceneName(), "HomeScene");
+  EXPECT_EQ(SceneName(), "After1Stage");
 }
 
 }  // namespace
