@@ -3,7 +3,15 @@
 #include "game/run/game_manager.h"
 #include "game/run/movement.h"
 #include "game/run/player_ctrl.h"
+#include "game/run/spells/arcane_charge_blast.h"
+#include "game/run/spells/beam_and_wall.h"
+#include "game/run/spells/cleave_and_smash.h"
+#include "game/run/spells/earth_spike.h"
 #include "game/run/spells/magic_ball.h"
+#include "game/run/spells/orbit_sphere.h"
+#include "game/run/spells/stone_shield.h"
+#include "game/run/spells/strike_fire_sphere.h"
+#include "game/run/spells/strike_thunder.h"
 
 namespace sb {
 namespace {
@@ -41,6 +49,26 @@ template <class Owner, class Number, class Operation>
 RunStat Of(Number Owner::*field, Operation operation) {
   return {[field](const Suit& suit) { return static_cast<double>(Holder<Owner>(suit).*field); },
           [operation](const Suit&, const CardStep&) { std::invoke(operation, ThePlayer<PlayerCtrl>()); }};
+}
+
+// An orbit card makes the set of spheres afresh with the new value.
+RunStat Reforming(RunStat stat) {
+  stat.change = [change = std::move(stat.change)](const Suit& suit, const CardStep& step) {
+    change(suit, step);
+    ThePlayer<Cast_OrbitSphere>().isChangeValue = true;
+  };
+  return stat;
+}
+
+// Heals by the stone shield's share of her maximum, never past it.
+RunStat ShieldHeal() {
+  return {[](const Suit&) { return static_cast<double>(ThePlayer<Cast_EarthShield>().Heal); },
+          [](const Suit&, const CardStep&) {
+            PlayerCtrl& vitals = ThePlayer<PlayerCtrl>();
+            const double healed =
+                vitals.PlayerCurHP() + vitals.PlayerMaxHP * ThePlayer<Cast_EarthShield>().Heal;
+            vitals.SetPlayerCurHP(std::min(healed, vitals.PlayerMaxHP));
+          }};
 }
 
 using GM = GameManager;
@@ -107,23 +135,52 @@ const Card kCards[] = {
     {"MagicBall_Speed",    kBall, Of(&Cast_MagicBall::speed),        kBallSpeed,    "현재 : 매직볼 비행속도_인게임", &GM::magicball_speedlevel},
 
     {"EarthSpike_Cooltime",         kSpike,   Of(&Caster::Magic_CoolTime),                   kCooldown,    "현재 : 어스 스파이크 쿨타임_인게임"},
+    {"EarthSpike_Damage",           kSpike,   Of(&Cast_EarthSpike::damage),                  kDamage,      "현재 : 어스 스파이크 공격력_인게임"},
+    {"EarthSpike_Size",             kSpike,   Of(&Cast_EarthSpike::size),                    kSize,        "현재 : 어스 스파이크 크기_인게임"},
 
     {"ArcaneChargeBlast_Cooltime",  kArcane,  Of(&Caster::Magic_CoolTime),                   kCooldown,    "현재 : 비전폭발 쿨타임_인게임"},
+    {"ArcaneChargeBlast_Damage",    kArcane,  Of(&Cast_ArcaneChargeBlast::damage),           kDamage,      "ArcanBlastDamage_Ingame"},
+    {"ArcaneChargeBlast_Range",     kArcane,  Of(&Cast_ArcaneChargeBlast::size),             kBlastRange,  "현재 : 비전 폭발 범위_인게임"},
+    {"ArcaneChargeBlast_Count",     kArcane,  Of(&Cast_ArcaneChargeBlast::count),            kBlasts,      "현재 : 비전폭발 폭발회수_인게임"},
 
     {"StrikeFireSphere_Cooltime",   kMeteor,  Of(&Caster::Magic_CoolTime),                   kCooldown,    "현재 : 운석낙하 시전시간_인게임"},
+    {"StrikeFireSphere_Count",      kMeteor,  Of(&Cast_StrikeSphereBlast::makeSphere),       kMeteors,     "현재 : 운석낙하 운석개수_인게임"},
+    {"StrikeFireSphere_Damage",     kMeteor,  Of(&Cast_StrikeSphereBlast::damage),           kDamage,      "현재 : 운석낙하 공격력_인게임"},
+    {"StrikeFireSphere_Size",       kMeteor,  Of(&Cast_StrikeSphereBlast::size),             kRange,       "현재 : 운석낙하 범위_인게임"},
 
     {"StrikeThunder_Cooltime",      kThunder, Of(&Caster::Magic_CoolTime),                   kCooldown,    "현재 : 번개타격 쿨타임_인게임"},
+    {"StrikeThunder_Count",         kThunder, Of(&Cast_LightningPillarBlast::makeLightning), kBolts,       "현재 : 번개타격 개수_인게임"},
+    {"StrikeThunder_Damage",        kThunder, Of(&Cast_LightningPillarBlast::damage),        kDamage,      "현재 : 번개타격 공격력_인게임"},
 
+    {"OrbitSphere_Count",           kOrbit,   Reforming(Of(&Cast_OrbitSphere::MaxSphere)),   kSpheres,     "현재 : 위성 개수_인게임"},
+    {"OrbitSphere_Damage",          kOrbit,   Reforming(Of(&Cast_OrbitSphere::damage)),      kDamage,      "현재 : 위성 공격력_인게임"},
+    {"OrbitSphere_Range",           kOrbit,   Reforming(Of(&Cast_OrbitSphere::radius)),      kRange,       "현재 : 위성 범위_인게임"},
+    {"OrbitSphere_Size",            kOrbit,   Reforming(Of(&Cast_OrbitSphere::MakeTime)),    kReformTime,  "현재 : 위성 크기_인게임"},
+    {"OrbitSphere_Speed",           kOrbit,   Reforming(Of(&Cast_OrbitSphere::speed)),       kOrbitSpeed,  "현재 : 위성 회전속도_인게임"},
 
     {"StoneShield_Cooltime",        kShield,  Of(&Caster::Magic_CoolTime),                   kShieldWait,  "현재 : 바위방어막 시전시간_인게임"},
+    {"StoneShield_Duration",        kShield,  Of(&Cast_EarthShield::duration),               kShieldTime,  "현재 : 바위방어막 지속시간_인게임"},
+    {"StoneShield_FullHP",          kShield,  ShieldHeal(),                                  kShieldHeal},
 
+    {"ShadowBeam_Damage",           kBeam,    Of(&Cast_PlayerShadowBeam::damage),            kDamage,      "현재 : 암흑광선 공격력_인게임"},
+    {"ShadowBeam_DurationStun",     kBeam,    Of(&Cast_PlayerShadowBeam::durationStun),      kStun,        "현재 : 암흑광선 기절지속시간_인게임"},
     {"ShadowBeam_Cooltime",         kBeam,    Of(&Caster::Magic_CoolTime),                   kCooldown,    "현재 : 암흑광선 시전시간_인게임"},
 
+    {"StormWall_Damage",            kStorm,   Of(&Cast_PlayerStormWall::damage),             kDamage,      "현재 : 태풍 공격력_인게임"},
+    {"StormWall_Duration",          kStorm,   Of(&Cast_PlayerStormWall::duration),           kDuration,    "현재 : 태풍 지속시간_인게임"},
+    {"StormWall_Size",              kStorm,   Of(&Cast_PlayerStormWall::size),               kRange,       "현재 : 태풍 범위_인게임"},
     {"StormWall_Cooltime",          kStorm,   Of(&Caster::Magic_CoolTime),                   kCooldown,    "현재 : 태풍 시전시간_인게임"},
 
+    {"LightCleave_Damage",          kCleave,  Of(&Cast_LightCleave::damage),                 kDamage,      "현재 : 빛가르기 공격력_인게임"},
+    {"LightCleave_Count",           kCleave,  Of(&Cast_LightCleave::count),                  kUndead,      "현재 : 빛가르기 언데드 부활회수 감소_인게임"},
+    {"LightCleave_Size",            kCleave,  Of(&Cast_LightCleave::size),                   kSize,        "현재 : 빛가르기 크기_인게임"},
     {"LightCleave_Cooltime",        kCleave,  Of(&Caster::Magic_CoolTime),                   kCooldown,    "현재 : 빛가르기 시전시간_인게임"},
 
+    {"BloodSmash_Damage",           kSmash,   Of(&Cast_BloodSmash::Damage),                  kDamage,      "현재 : 블러드스매쉬 공격력_인게임"},
     {"BloodSmash_Cooltime",         kSmash,   Of(&Caster::Magic_CoolTime),                   kCooldown,    "현재 : 블러드스매쉬 시전시간_인게임"},
+    {"BloodSmash_BloodingRate",     kSmash,   Of(&Cast_BloodSmash::bloodingRate),            kBleedChance, "현재 : 블러드스매쉬 출혈확률_인게임"},
+    {"BloodSmash_BloodingDuration", kSmash,   Of(&Cast_BloodSmash::bloodingDuration),        kBleedTime,   "현재 : 블러드스매쉬 출혈지속시간_인게임"},
+    {"BloodSmash_BloodingDamage",   kSmash,   Of(&Cast_BloodSmash::bloodingDamage),          kBleedDamage, "현재 : 블러드스매쉬 출혈 데미지_인게임"},
 };
 // clang-format on
 

@@ -7,6 +7,7 @@
 #include "game/pools/pool.h"
 #include "game/progression/field_drops.h"
 #include "game/progression/level_up.h"
+#include "game/progression/magnetic_item.h"
 #include "game/run/game_manager.h"
 #include "game/run/player_die.h"
 
@@ -26,8 +27,10 @@ CTRL_ChoiceMagicPanel& Scrolls() { return TheController<CTRL_ChoiceMagicPanel>()
 
 }  // namespace
 
+void MagicScroll::OnCreate() { MGItem = object().Need<MagneticItem>(); }
+
 void MagicScroll::OnContactStay(Object& other) {
-  if (!other.HasTag("Player")) return;
+  if (!other.HasTag("Player") || !MGItem->arrive) return;
   if (PlayerIsDead() || TheController<RespawnEnemy>().MoveNextStage || TheController<GameManager>().isPause)
     return;
   Sounds().ScrollSound->Play();
@@ -46,7 +49,9 @@ void CTRL_ChoiceMagicPanel::Load_ChoiceMagicPanel() {
 
 void CTRL_ChoiceMagicPanel::Select_Magic() {
   choice_magic.clear();
-  for (const int position : DrawPositions(kSpellCards, static_cast<int>(Magic.size()), GateIsOpen)) {
+  // A spell whose caster this scene lacks cannot be learnt here.
+  const auto offered = [this](int position) { return GateIsOpen(position) && CasterOf(Magic[position]); };
+  for (const int position : DrawPositions(kSpellCards, static_cast<int>(Magic.size()), offered)) {
     choice_magic.push_back(Magic[position]);
   }
 }

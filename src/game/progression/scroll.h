@@ -9,9 +9,14 @@ namespace sb {
 
 class AdmobAdManager;
 
-// On the pickup, beside its `MagneticItem`.
+class MagneticItem;
+
+// On the pickup, beside its `MagneticItem`. It is taken once it has landed, and only while the run goes on.
 class MagicScroll final : public Component {
+  void OnCreate() override;
   void OnContactStay(Object& other) override;
+
+  Ref<MagneticItem> MGItem;
 };
 
 // On the run controller: it draws the spells, and opens and closes the panel.

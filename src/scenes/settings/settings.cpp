@@ -1,8 +1,10 @@
 #include "scenes/settings/settings.h"
 
+#include "game/core/database.h"
 #include "game/core/effect_sounds.h"
 #include "game/core/music.h"
 #include "game/run/lookup.h"
+#include "game/run/spells/cooltime_displays.h"
 #include "scenes/settings/pages.h"
 
 namespace sb {
@@ -85,6 +87,26 @@ void AddLanguageRow(Object& list, ControlPanel& panel) {
   AddLanguagePage(panel, language);
 }
 
+// Each box stands for one of the two settings and starts as the record has it.
+void AddCooltimeBox(Object& row, float right, std::string term, bool on, Handler handler) {
+  Toggle& box = Checkbox(row, Pin(anchor::kBottomRight, {right, -26}, {96, 96}), handler.name);
+  box.SetOn(on);
+  box.onChanged.Bind([call = std::move(handler.call)](bool) {
+    Sounds().PlayButtonSound();
+    call();
+  });
+  Term(row, Pin(anchor::kBottomRight, {right - 112, -26}, {250, 96}), std::move(term), kBody.Right());
+}
+
+void AddCooltimeRow(Object& list) {
+  Object& row = AddRow(list, kTallRow, "clock", "SettingsCooltime");
+  auto& toggles = row.Add<ToggleMagicCooltime_UI>();
+  AddCooltimeBox(row, -388, "SettingsCooltimeShow", Database::data.ShowMagicCooltime,
+                 Call<&ToggleMagicCooltime_UI::ToggleCooltimeButton>(toggles));
+  AddCooltimeBox(row, -28, "SettingsCooltimeTenths", Database::data.ShowMagicCooltime_Detail,
+                 Call<&ToggleMagicCooltime_UI::ToggleCooltimeDetailButton>(toggles));
+}
+
 // A run is no time to swap the record, so only the home scene offers the cloud.
 void AddLastRow(Object& list, ControlPanel& panel) {
   Object& row = Row(list, Top(0, 128), kGap);
@@ -100,12 +122,13 @@ void AddLastRow(Object& list, ControlPanel& panel) {
 }  // namespace
 
 OpenControlPanel& AddSettings() {
-  const Dialog dialog = Popup("Settings", "SettingsTitle", {960, 1290}, order::kPopup + 1);
+  const Dialog dialog = Popup("Settings", "SettingsTitle", {960, 1542}, order::kPopup + 1);
   ControlPanel& panel = dialog.root.Add<ControlPanel>();
   CloseButton(dialog.window, Call<&ControlPanel::ControlPanel_Close>(panel));
   Object& list = Column(dialog.body, Fill(), kGap);
   AddSoundRows(list, panel);
   AddJoystickRow(list, panel);
+  AddCooltimeRow(list);
   AddLanguageRow(list, panel);
   AddLastRow(list, panel);
 

@@ -1,5 +1,7 @@
 #include "scenes/stage/run_panels.h"
 
+#include "scenes/settings/settings.h"
+
 #include "game/ads/run_ad_manager.h"
 #include "game/layers.h"
 #include "game/progression/field_drops.h"
@@ -12,6 +14,7 @@
 #include "scenes/balances.h"
 #include "scenes/kit/dialogs.h"
 #include "scenes/kit/motion.h"
+#include "scenes/settings/settings.h"
 #include "scenes/stage/run_start.h"
 
 namespace sb {
@@ -52,8 +55,11 @@ void AddPausePanel(const Stage& stage, HomeButton& home) {
   const Key resume = IconTextButton(dialog.body, Pin(anchor::kTop, {0, 380}, {560, 170}), "play",
                                     "PauseResume", kConfirm, WithSound(Call<&PausePanel::AgainPlay>(panel)));
   PressOnBack(resume.button);
-  IconTextButton(dialog.body, Pin(anchor::kTop, {0, 590}, {560, 150}), "home", "PauseHome", kRaised,
+  IconTextButton(dialog.body, Pin(anchor::kTop, {-195, 590}, {370, 150}), "home", "PauseHome", kRaised,
                  Call<&HomeButton::Home>(home));
+  // The settings lie over the pause panel, and closing them leaves it as it was.
+  IconTextButton(dialog.body, Pin(anchor::kTop, {195, 590}, {370, 150}), "gear", "SettingsTitle", kRaised,
+                 Call<&OpenControlPanel::Open_ControlPanel>(AddSettings()));
   stage.manager.PausePanel = dialog.root;
 }
 

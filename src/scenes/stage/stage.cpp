@@ -6,10 +6,13 @@
 #include "scenes/sounds.h"
 #include "scenes/stage/boss.h"
 #include "scenes/stage/cards.h"
+#include "scenes/stage/cooltime_column.h"
 #include "scenes/stage/curse.h"
+#include "scenes/stage/elemental_spells.h"
 #include "scenes/stage/field.h"
 #include "scenes/stage/grounds.h"
 #include "scenes/stage/hud.h"
+#include "scenes/stage/later_spells.h"
 #include "scenes/stage/next_stage.h"
 #include "scenes/stage/player.h"
 #include "scenes/stage/rosters.h"
@@ -49,6 +52,8 @@ Stage BuildStage(int number) {
   AddField(stage);
 
   stage.player.Add<Cast_MagicBall>();
+  AddLaterSpells(stage.player);
+  AddElementalSpells(stage.player);
 
   stage.controller.Add<CTRL_Item>();
   AddBuffsAndSoulShop(stage);
@@ -58,6 +63,7 @@ Stage BuildStage(int number) {
   AddAreaChange(stage, AddRunStart(stage, AddHud(stage)));
   AddRunPanels(stage);
   AddCurse(stage);
+  AddCooltimeColumn(stage);
 
   return stage;
 }

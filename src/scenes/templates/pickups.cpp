@@ -2,6 +2,7 @@
 
 #include "game/layers.h"
 #include "game/progression/chest.h"
+#include "game/progression/scroll.h"
 #include "game/shop/currencies.h"
 #include "platform/services/audio_source.h"
 #include "platform/visual/model.h"
@@ -50,6 +51,7 @@ void BuildBottle(Object& bottle) {
 void BuildScroll(Object& scroll) {
   BuildPickup(scroll).localScale = Vec3(1.35f);
   AddHalo(scroll, Hex(0xB858FF), 0.7f);
+  scroll.Add<MagicScroll>();
 }
 
 constexpr float kLidSeconds = 0.25f;

@@ -9,6 +9,14 @@ void AddPools() {
   DefineLoot(templates);
   DefineKeeper(templates);
   DefineMagicBall(templates);
+  DefineBeamAndWall(templates);
+  DefineCleaveAndSmash(templates);
+  DefineTrackingMissiles(templates);
+  DefineEarthSpike(templates);
+  DefineArcaneChargeBlast(templates);
+  DefineOrbitSphere(templates);
+  DefineStrikeThunder(templates);
+  DefineStoneShield(templates);
   DefineEnemyAttacks(templates);
   DefineEnemies(templates);
   DefineBosses(templates);

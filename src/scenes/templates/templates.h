@@ -18,12 +18,23 @@ class PoolTemplates {
 
 void DefineTextsAndEffects(PoolTemplates& templates);
 void DefineMagicBall(PoolTemplates& templates);
+void DefineBeamAndWall(PoolTemplates& templates);
+void DefineCleaveAndSmash(PoolTemplates& templates);
+void DefineTrackingMissiles(PoolTemplates& templates);
+void DefineEarthSpike(PoolTemplates& templates);
+void DefineArcaneChargeBlast(PoolTemplates& templates);
+void DefineOrbitSphere(PoolTemplates& templates);
+void DefineStrikeThunder(PoolTemplates& templates);
+void DefineStoneShield(PoolTemplates& templates);
 void DefinePickups(PoolTemplates& templates);
 void DefineLoot(PoolTemplates& templates);
 void DefineKeeper(PoolTemplates& templates);
 void DefineEnemies(PoolTemplates& templates);
 void DefineEnemyAttacks(PoolTemplates& templates);
 void DefineBosses(PoolTemplates& templates);
+
+// The strike fire sphere's whole cast, which is cloned for each cast rather than pooled.
+Template StrikeFireSphereCast();
 
 // Puts the pool of every kind into the scene.
 void AddPools();

@@ -1,5 +1,6 @@
 #include "game/progression/next_stage.h"
 #include "game/pools/pool.h"
+#include "game/progression/buffs.h"
 #include "game/progression/field_drops.h"
 #include "game/progression/magnetic_item.h"
 #include "game/run/spells/magic_ball.h"
@@ -114,6 +115,12 @@ TEST_F(AreaChange, TheShopCardTakesHerToTheKeeperAndTheNextPickBringsHerBack) {
   UntilControl("SoulShop_Panel::ChooseReward_7", 4);
   EXPECT_TRUE(manager().existGod && !ThePlayer<Cast_MagicBall>().enabled() && !drops().enabled());
   const GroundTexture* areaGround = manager().Groundmat->texture;
+  Tap("SoulShop_Panel::ChooseReward_3");
+  const CTRL_Buff& buffs = TheController<CTRL_Buff>();
+  EXPECT_TRUE(buffs.timers[Buff_2_Power].on);
+  EXPECT_EQ(buffs.Buff_Power_Value, 2);
+  const double left = Database::data.EnemySoul;
+  EXPECT_LT(left, souls);
   Tap("SoulShop_Panel::ChooseReward_7");
   Chance().Script({5, 3, 4, 4, 90, 1, 1});
   UntilControl("ResetNextStageChoice::ChooseReward_0", 2);
@@ -125,7 +132,8 @@ TEST_F(AreaChange, TheShopCardTakesHerToTheKeeperAndTheNextPickBringsHerBack) {
   EXPECT_EQ(director().baseExp, 5 * 1.1f);
   EXPECT_TRUE(WaitUntil([&] { return LevelUpIsOpen(); }, 3));
   EXPECT_TRUE(ThePlayer<Cast_MagicBall>().enabled() && drops().enabled());
-  EXPECT_EQ(Database::data.EnemySoul, souls);
+  EXPECT_EQ(Database::data.EnemySoul, left);
+  EXPECT_TRUE(buffs.timers[Buff_2_Power].on) << "a buff outlives the area it was bought in";
 }
 
 // A tile that the detector enters is the centre at once, and one that it stays in for a second and a half,

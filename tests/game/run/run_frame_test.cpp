@@ -66,7 +66,8 @@ TEST_F(ARun, ThePauseButtonPausesUntilResumedOrLeftForHome) {
   Enter();
   Tap("PauseButton");
   EXPECT_EQ(Time::scale, 0);
-  EXPECT_THAT(Controls(), ElementsAre("PausePanel::AgainPlay", "HomeButton::Home"));
+  EXPECT_THAT(Controls(), ElementsAre("PausePanel::AgainPlay", "HomeButton::Home",
+                                      "OpenControlPanel::Open_ControlPanel"));
   Back();
   Frame();
   EXPECT_EQ(Time::scale, 1);

@@ -6,8 +6,17 @@
 #include "game/run/player_die.h"
 
 namespace sb {
+namespace {
 
-float Caster::CoolDown() const { return Magic_CoolTime * object().Need<PlayerCtrl>().BaseAttackSpeed; }
+// Cards may take a cool-down to zero or below. A spell whose cast reports at once would then cast in every
+// frame, and pile up its objects; so it always waits this long.
+constexpr float kShortestCoolDown = 0.1f;
+
+}  // namespace
+
+float Caster::CoolDown() const {
+  return std::max(Magic_CoolTime * object().Need<PlayerCtrl>().BaseAttackSpeed, kShortestCoolDown);
+}
 
 SearchingTarget& Caster::aim() const { return object().Need<SearchingTarget>(); }
 
@@ -28,7 +37,9 @@ void Caster::Cycle() {
     Cast_Magic();
     isSummonMagic = true;
   }
-  if ((isSummonMagic && isMagic_Launched) || Magic_CurTime >= StuckLimit()) ResetData();
+  // Only a cast can be stuck: a cool-down taken below zero would otherwise restart the count before it is
+  // done.
+  if (isSummonMagic && (isMagic_Launched || Magic_CurTime >= StuckLimit())) ResetData();
 }
 
 Caster* CasterOf(Spell spell) {

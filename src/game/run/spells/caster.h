@@ -18,7 +18,7 @@ class Caster : public Component {
   bool isSummonMagic = false;
   bool isMagic_Launched = false;
 
-  // With the run's cool-down factor.
+  // With the run's cool-down factor, and never quite zero.
   float CoolDown() const;
   virtual void Cast_Magic() = 0;
   virtual void ResetData();
