@@ -176,6 +176,8 @@ void AddAreaChange(const Stage& stage, Object& arrival) {
   Object& teleport = stage.player.AddChild("Teleport");
   TeleportCtrl& depart = teleport.Add<TeleportCtrl>();
   depart.ArriveTeleport = arrive;
+  // Wired here rather than looked up by tag, since either may first wake while the other hides the joystick.
+  depart.Joystick = arrive.Joystick = stage.joystick.object();
   depart.Groundmat = stage.manager.Groundmat;
   depart.GroundTex = GroundsOf(stage.number).GroundTex;
   AddDepartureLook(teleport);

@@ -28,7 +28,7 @@ Stage MakeFrame(int number) {
   Object& controller = Object::Create("GameController").SetTag("GameController");
   Object& player = AddPlayer(controller);
   AddFollowingCamera(player, GroundsOf(number).background);
-  kit::OnScreenJoystick();
+  Joystick& joystick = kit::OnScreenJoystick();
 
   GameManager& manager = controller.Need<GameManager>();
   manager.Groundmat = std::make_shared<GroundMaterial>();
@@ -39,7 +39,7 @@ Stage MakeFrame(int number) {
   director.Stage_Setting(number);
   director.BasicEnemy = RosterOf(number);
   director.BossEnemy = BossesOf(number);
-  return {number, controller, player, kit::Screen("Hud", kit::order::kHud), manager, director};
+  return {number, controller, player, kit::Screen("Hud", kit::order::kHud), joystick, manager, director};
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "game/enemies/director.h"
 #include "game/run/game_manager.h"
+#include "platform/ui/controls.h"
 
 namespace sb {
 
@@ -15,6 +16,7 @@ struct Stage {
   Object& player;
   // The canvas over the field and under every panel.
   Object& hud;
+  Joystick& joystick;
   GameManager& manager;
   RespawnEnemy& director;
 };

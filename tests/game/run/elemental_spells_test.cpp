@@ -1,9 +1,10 @@
 #include "game/pools/pool.h"
 #include "game/progression/cards.h"
+#include "game/progression/field_drops.h"
+#include "game/progression/level_up.h"
 #include "game/run/movement.h"
 #include "game/run/player_die.h"
 #include "game/run/player_hit.h"
-#include "game/run/revival.h"
 #include "game/run/spells/arcane_charge_blast.h"
 #include "game/run/spells/earth_spike.h"
 #include "game/run/spells/orbit_sphere.h"
@@ -127,22 +128,42 @@ class ElementalSpells : public StageTest {
     return record;
   }
 
-  // Starts the run with the spell on and a dummy in reach, and records every cast from then on by game time.
+  // Starts the run as she does, by the start panel, the arrival and its two panels, with the spell and a
+  // dummy in reach; and records every cast from then on by game time.
   void Begin(const SpellRun& run) {
     watching.End();
     Data record = Quiet();
     run.own(record);
-    Enter(1, record);
-    EnemyAI& dummy = Dummy(run.dummy);
+    Launch(record, "Stage1");
+    place = run.dummy;
+    reading = run.reading;
+    dummy = nullptr;
     casts.clear();
-    watching = onFrame.Subscribe([this, &dummy, reading = run.reading, last = 0.0]() mutable {
-      const double now = reading(dummy), grown = now - std::exchange(last, now);
-      if (grown <= 0) return;
-      // The hits of one cast come within a second of each other.
-      if (casts.empty() || Time::now - casts.back().at > 1) casts.push_back({Time::now, 0});
-      casts.back().seen += grown;
-    });
-    manager().TurnOnMagic();
+    watching = onFrame.Subscribe([this] { Watch(); });
+    // Her level-ups offer only cards that leave the spell, and her luck, as they are.
+    TheController<CTRL_LevelupPanel>().have_Rewards = {FindCard("MaxHp"), FindCard("HpGeneration"),
+                                                       FindCard("MoveSpeed")};
+    Tap("StartPanel::CloseStartPanel");
+    if (CanTap("SuggestionPackage::ClosePanel_Mag")) Tap("SuggestionPackage::ClosePanel_Mag");
+    TakeLevelUp();
+  }
+
+  // The field to the spell alone: none but a fresh dummy, where the last stood, since the keeper's road and
+  // the revival clear it.
+  void PlaceDummy() {
+    TeleportCtrl::ClearEnemy();
+    dummy = &Dummy(place);
+    last = reading(*dummy);
+  }
+
+  void Watch() {
+    // One that has been cleared away reads no more.
+    if (!dummy || !dummy->object().active() || dummy->CurHp <= 0) return;
+    const double now = reading(*dummy), grown = now - std::exchange(last, now);
+    if (grown <= 0) return;
+    // The hits of one cast come within a second of each other.
+    if (casts.empty() || Time::now - casts.back().at > 1) casts.push_back({Time::now, 0});
+    casts.back().seen += grown;
   }
 
   void UntilCasts(size_t count, float seconds = 40) {
@@ -156,56 +177,74 @@ class ElementalSpells : public StageTest {
 
   // The gap before cast `index` lies between `period` and that plus `late`, give or take a frame.
   void ExpectGap(size_t index, float period, float late = 0) const {
+    ASSERT_LT(index, casts.size());
     const double gap = casts[index].at - casts[index - 1].at;
     EXPECT_GE(gap, period - kTolerance) << "before cast " << index;
     EXPECT_LE(gap, period + late + kTolerance) << "before cast " << index;
   }
 
-  // Goes to the next area by the teleport and the arrival that the next-stage choice starts; returns the game
-  // time that her spells were off.
-  double ChangeArea() {
-    Object &departure = Object::Create("Teleport"), &arrival = Object::Create("ArriveTeleport");
-    departure.SetActive(false);
-    arrival.SetActive(false);
-    TeleportCtrl& teleport = departure.Add<TeleportCtrl>();
-    ArriveTeleportCtrl& arrive = arrival.Add<ArriveTeleportCtrl>();
-    teleport.ArriveTeleport = arrive;
-    teleport.Joystick = arrive.Joystick = Object::Create("Joystick");
-    teleport.Badge = arrive.Badge = Object::Create("Badge");
-    arrive.RevivalEffect_1 = arrive.RevivalEffect_2 = {"RevivalEffect", [](Object&) {}};
-    departure.SetActive(true);
-    EXPECT_TRUE(WaitUntil([] { return manager().AllOffMagic; }, 1));
-    const double off = Time::now;
-    EXPECT_TRUE(WaitUntil([] { return !manager().AllOffMagic; }, 10));
-    return Time::now - off;
+  void PauseAndResume() {
+    Tap("PauseButton");
+    Wait(5);
+    Tap("PausePanel::AgainPlay");
   }
 
-  // Dies and is brought back by the revival ad's sequence; returns the game time she spent dead.
+  // Takes the shop's card of the next-stage choice, the teleport to the keeper, his way out, the next choice
+  // and the teleport back; returns the game time that her spells were off.
+  double VisitTheKeeper() {
+    // The three cards' halves, then the roll that makes the third the shop's.
+    Chance().Script({1, 7, 2, 6, 25});
+    director().OpenNextStageChoice();
+    UntilControl("ResetNextStageChoice::ChooseReward_2", 2);
+    Tap("ResetNextStageChoice::ChooseReward_2");
+    EXPECT_TRUE(WaitUntil([] { return manager().AllOffMagic; }, 2));
+    const double off = Time::now;
+    UntilControl("SoulShop_Panel::ChooseReward_7", 8);
+    Tap("SoulShop_Panel::ChooseReward_7");
+    UntilControl("ResetNextStageChoice::ChooseReward_0", 3);
+    Tap("ResetNextStageChoice::ChooseReward_0");
+    EXPECT_TRUE(WaitUntil([] { return !manager().AllOffMagic; }, 8));
+    const double away = Time::now - off;
+    TakeLevelUp();
+    return away;
+  }
+
+  // Falls, and is brought back by the revival ad; returns the game time she spent dead.
   double DieAndRevive() {
     const size_t before = casts.size();
     vitals().Invin = vitals().ShieldMode = false;
     const double died = Time::now;
     HitPlayer(ThePlayer(), 1e6);
     EXPECT_TRUE(PlayerIsDead());
-    EXPECT_TRUE(WaitUntil([] { return manager().isPause; }, 5));
-    Wait(2);
-
-    Object& revival = Object::Create("Revival");
-    revival.SetActive(false);
-    RevivalCtrl& sequence = revival.Add<RevivalCtrl>();
-    sequence.RevivalEffect_1 = sequence.RevivalEffect_2 = {"RevivalEffect", [](Object&) {}};
-    Time::scale = 1;
-    revival.SetActive(true);
-    EXPECT_TRUE(WaitUntil([] { return !PlayerIsDead(); }, 5));
+    UntilControl("RevivalButton::RevivalSpendGold", 10);
+    Tap("RevivalButton::RevivalSpendGold");
+    EXPECT_TRUE(WaitUntil([] { return !PlayerIsDead(); }, 10));
     const double dead = Time::now - died;
     EXPECT_EQ(casts.size(), before) << "cast while she was dead";
-    // What closing the level-up panel that follows does.
-    EXPECT_TRUE(WaitUntil([&] { return !revival.activeSelf(); }, 5));
-    manager().OnPauseClick_NoPopUp(false);
-    manager().PauseEnemyNoPopUp(false);
+    TakeLevelUp();
     return dead;
   }
 
+  // The panels that end an arrival or a revival, and the next area that closing them starts, with the field
+  // held again.
+  void TakeLevelUp() {
+    constexpr std::string_view kBonusesDone = "ResetPanel_Levelup_First::ClosePanel";
+    constexpr std::string_view kFirstCard = "ResetPanel_Levelup::ChooseReward_0";
+    ASSERT_TRUE(WaitUntil([this] { return CanTap(kBonusesDone) || CanTap(kFirstCard); }, 10));
+    if (CanTap(kBonusesDone)) Tap(kBonusesDone);
+    UntilControl(kFirstCard, 5);
+    PlaceDummy();
+    Tap(kFirstCard);
+    UntilControl("ResetPanel_Levelup::ClosePanel", 1);
+    Tap("ResetPanel_Levelup::ClosePanel");
+    director().SetEnabled(false);
+    TheController<CTRL_Item>().SetEnabled(false);
+  }
+
+  EnemyAI* dummy = nullptr;
+  Vec2 place{0};
+  Reading reading = Lost;
+  double last = 0;
   std::vector<Cast> casts;
   Subscription watching;
 };
@@ -219,15 +258,13 @@ TEST_F(ElementalSpells, EachCastsHitsAndCastsAgainOnTimeAcrossAPauseATeleportAnd
     ExpectGap(1, run.period, run.late);
     ExpectGap(2, run.period, run.late);
 
-    manager().OnPauseClick();
-    Wait(5);
+    PauseAndResume();
     EXPECT_EQ(casts.size(), 3);
-    manager().OnPauseClick();
     UntilCasts(4);
     ExpectGap(3, run.period, run.late);
 
     UntilGameTime(casts.back().at + settle);
-    const double away = ChangeArea();
+    const double away = VisitTheKeeper();
     UntilCasts(5);
     ExpectGap(4, run.period + static_cast<float>(away), run.late);
 

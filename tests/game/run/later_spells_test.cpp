@@ -145,9 +145,10 @@ TEST_P(LaterSpells, ACooldownDrivenBelowZeroNeitherHangsNorGrowsItsPool) {
   Wait(6);
   const size_t made = Pool::Of(spell.cast).waiting().size() + InPlay(spell.cast).size();
   Wait(6);
-  // No faster than a frame, and no slower than the report allows.
-  EXPECT_LE(log.casts.size(), 12 * 80 + 1);
-  EXPECT_GE(log.casts.size(), static_cast<size_t>(10 / (spell.report + 0.0125f)));
+  // No faster than the shortest cool-down, and no slower than it, the report and a frame allow.
+  constexpr float kShortest = Caster::kShortestCoolDown;
+  EXPECT_LE(log.casts.size(), static_cast<size_t>(12 / kShortest) + 1);
+  EXPECT_GE(log.casts.size(), static_cast<size_t>(10 / (kShortest + spell.report + 0.0125f)));
   EXPECT_EQ(Pool::Of(spell.cast).waiting().size() + InPlay(spell.cast).size(), made);
   EXPECT_LT(dummy.CurHp, 1e9);
 }

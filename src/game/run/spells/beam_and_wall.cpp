@@ -25,7 +25,7 @@ void RestartingCaster::Cycle() {
     Cast_Magic();
     Magic_CurTime = 0;
   }
-  if (Magic_CurTime >= Magic_CoolTime * kStuckShare) Magic_CurTime = 0;
+  if (Magic_CurTime >= CoolTime() * kStuckShare) Magic_CurTime = 0;
 }
 
 void Cast_PlayerShadowBeam::OnCreate() {

@@ -6,16 +6,11 @@
 #include "game/run/player_die.h"
 
 namespace sb {
-namespace {
 
-// Cards may take a cool-down to zero or below. A spell whose cast reports at once would then cast in every
-// frame, and pile up its objects; so it always waits this long.
-constexpr float kShortestCoolDown = 0.1f;
-
-}  // namespace
+float Caster::CoolTime() const { return std::max(Magic_CoolTime, kShortestCoolDown); }
 
 float Caster::CoolDown() const {
-  return std::max(Magic_CoolTime * object().Need<PlayerCtrl>().BaseAttackSpeed, kShortestCoolDown);
+  return std::max(CoolTime() * object().Need<PlayerCtrl>().BaseAttackSpeed, kShortestCoolDown);
 }
 
 SearchingTarget& Caster::aim() const { return object().Need<SearchingTarget>(); }
@@ -25,7 +20,8 @@ void Caster::ResetData() {
   isSummonMagic = isMagic_Launched = false;
 }
 
-// Nothing is cast while time stands still: a cool-down of zero would otherwise fire in every frame of a pause.
+// Nothing is cast while time stands still: a cool-down of zero would otherwise fire in every frame of a
+// pause.
 void Caster::OnUpdate() {
   if (Time::delta > 0 && !PlayerIsDead()) Cycle();
 }
@@ -37,9 +33,7 @@ void Caster::Cycle() {
     Cast_Magic();
     isSummonMagic = true;
   }
-  // Only a cast can be stuck: a cool-down taken below zero would otherwise restart the count before it is
-  // done.
-  if (isSummonMagic && (isMagic_Launched || Magic_CurTime >= StuckLimit())) ResetData();
+  if ((isSummonMagic && isMagic_Launched) || Magic_CurTime >= StuckLimit()) ResetData();
 }
 
 Caster* CasterOf(Spell spell) {

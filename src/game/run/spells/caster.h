@@ -11,6 +11,10 @@ class SearchingTarget;
 
 class Caster : public Component {
  public:
+  // Cards may take a cool-down to zero or below. A spell whose cast reports at once would then cast in every
+  // frame, and pile up its objects; so it always waits this long.
+  static constexpr float kShortestCoolDown = 0.1f;
+
   const Spell spell;
   float Magic_CoolTime = 1;
   float Magic_CurTime = 0;
@@ -18,6 +22,9 @@ class Caster : public Component {
   bool isSummonMagic = false;
   bool isMagic_Launched = false;
 
+  // As the cards left it, but never below the shortest. The stuck-reset limits count from this, so that none
+  // restarts the count before it is done.
+  float CoolTime() const;
   // With the run's cool-down factor, and never quite zero.
   float CoolDown() const;
   virtual void Cast_Magic() = 0;
@@ -30,10 +37,10 @@ class Caster : public Component {
  protected:
   explicit Caster(Spell casterSpell) : spell(casterSpell) {}
 
-  // One frame in the life of a living player's caster. This is the hand-shake: count, cast at a target, wait for the
-  // report or for `StuckLimit`, count again.
+  // One frame in the life of a living player's caster. This is the hand-shake: count, cast at a target, wait
+  // for the report or for `StuckLimit`, count again.
   virtual void Cycle();
-  virtual float StuckLimit() const { return Magic_CoolTime * 1.5f; }
+  virtual float StuckLimit() const { return CoolTime() * 1.5f; }
 
   bool Ready() const { return Magic_CurTime >= CoolDown() && !isSummonMagic; }
   SearchingTarget& aim() const;

@@ -20,7 +20,7 @@ class Cast_LightCleave final : public Caster {
 
  private:
   void OnCreate() override;
-  float StuckLimit() const override { return Magic_CoolTime * static_cast<float>(count + 2); }
+  float StuckLimit() const override { return CoolTime() * static_cast<float>(count + 2); }
 };
 
 class LightCleave final : public Component {
@@ -60,7 +60,7 @@ class Cast_BloodSmash final : public Caster {
 
  private:
   void OnCreate() override;
-  float StuckLimit() const override { return Magic_CoolTime + 10; }
+  float StuckLimit() const override { return CoolTime() + 10; }
 };
 
 // The build-up, which stays with her until the smash comes out of it.
