@@ -38,6 +38,9 @@ Vec2 Flee(Vec2 at, Vec2 from, float reach, float weight) {
   return way * weight * (1 - distance / reach);
 }
 
+// A stage, or a debug scene built on one.
+bool InARun() { return FindWithTag("Player") != nullptr; }
+
 bool IsPickup(const Object& object) {
   return object.Get<LandedCollector>() || object.Get<EnemySoul>() || object.Get<Exp_Bottle>() ||
          object.Get<Chest>() || object.Get<MagicScroll>();
@@ -48,7 +51,7 @@ bool IsPickup(const Object& object) {
 void Autoplay::Play(float seconds) {
   const double start = Time::realNow;
   double nextThought = start;
-  while (SceneStage() != 0 && !World::Current().quitRequested() && Time::realNow - start < seconds) {
+  while (InARun() && !World::Current().quitRequested() && Time::realNow - start < seconds) {
     if (Time::realNow >= nextThought) {
       nextThought = Time::realNow + kThinkSeconds;
       if (AnswerPanel()) continue;

@@ -6,8 +6,14 @@
 #include <iostream>
 #include <nlohmann/json.hpp>
 
+#include "desktop/app.h"
+#include "desktop/models/model_library.h"
 #include "game/core/database.h"
+#include "game/enemies/director.h"
+#include "game/pools/pool.h"
+#include "game/run/lookup.h"
 #include "playtest/autoplay.h"
+#include "playtest/model_sheet.h"
 #include "playtest/rig.h"
 #include "playtest/state.h"
 
@@ -111,6 +117,37 @@ void Play(Step& step) {
   fmt::print(stderr, "autoplay: {} taps, now in \"{}\"\n", bot.taps().size(), SceneName());
 }
 
+void Models(Step& step) {
+  const std::string folder(step.words.Rest());
+  std::filesystem::create_directories(folder);
+  step.rig.renderer();
+  WriteModelSheets(ModelLibrary((AssetFolder() / "models").string()), folder);
+}
+
+// At the stage's present strength, as the director would bring them, but near her and of the kind asked for.
+void Summon(Step& step) {
+  const int count = static_cast<int>(step.words.LastNumber().value_or(1));
+  const std::string_view name = step.words.Rest();
+  const std::optional<Kind> kind = KindNamed(name);
+  if (!kind || !FindOn<RespawnEnemy>("GameController"))
+    throw std::runtime_error("no enemy of that name here");
+  RespawnEnemy& director = TheController<RespawnEnemy>();
+  for (int left = count; left > 0; --left) {
+    EnemyAI* summoned = director.SummonEnemyType(*kind);
+    if (!summoned) {
+      Object& taken = Take(*kind);
+      summoned = taken.Get<EnemyAI>();
+      if (!summoned) {
+        ReturnToPool(taken);
+        throw std::runtime_error("that is not an enemy");
+      }
+    }
+    summoned->object().SetPosition(PointAroundPlayer(2.5f));
+    summoned->exp = director.baseExp;
+    ++director.summon_count;
+  }
+}
+
 void SetInBackground(Step& step, bool inBackground) {
   step.rig.world().SetInBackground(inBackground);
   step.pilot.Frame();
@@ -140,6 +177,8 @@ constexpr Command kCommands[] = {
     {"texts", [](Step& step) { step.Print(step.pilot.Texts()); }},
     {"where", Where},
     {"shot", Shot},
+    {"models", Models},
+    {"summon", Summon},
 };
 
 void Run(Step step) {

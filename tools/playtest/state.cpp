@@ -26,7 +26,7 @@ nlohmann::json DescribeState() {
   nlohmann::json state = {{"scene", SceneName()},
                           {"paused", Time::scale == 0 || World::Current().suspended},
                           {"timeScale", Time::scale}};
-  if (SceneStage() == 0 || !FindOn<PlayerCtrl>("Player")) return state;
+  if (!FindOn<PlayerCtrl>("Player") || !FindOn<RespawnEnemy>("GameController")) return state;
   const PlayerCtrl& vitals = ThePlayer<PlayerCtrl>();
   const Vec3 at = ThePlayer().position();
   state.update({{"hp", vitals.PlayerCurHP()},

@@ -77,6 +77,7 @@ class Animator final : public Component {
   // Jumps to the start of a state.
   void Play(Symbol state);
 
+  const AnimatorGraph& graph() const { return graph_; }
   const Clip& clip() const { return *clip_; }
   float seconds() const { return seconds_; }
   // 1 is one length of the clip; it keeps growing past that.

@@ -2,6 +2,7 @@
 #include "game/enemies/kinds/conjurers.h"
 #include "game/enemies/kinds/reaper.h"
 #include "game/enemies/kinds/shooters.h"
+#include "game/run/lookup.h"
 #include "scenes/templates/danger.h"
 #include "scenes/templates/enemy_body.h"
 #include "scenes/templates/templates.h"
@@ -46,9 +47,19 @@ void AddMelee(Object& enemy, float radius, float ahead) {
   blow.Add<Aura>(form, kGale, Vec3(radius * 2, 0.4f, radius * 2), Vec3(0, 0.4f, ahead));
 }
 
-Clip Swing(Symbol trigger, Motion motion) {
-  return Shows(Attack(trigger, motion, kAttack, {SoundAt(kRelease, "whoosh")}),
-               {{"Warning", 0, kRelease + 0.25f}, {"Blow", kRelease, kRelease + 0.25f}});
+Clip Swing(Symbol trigger, Motion motion, float length = kAttack, float release = kRelease,
+           std::vector<ClipEvent> events = {}) {
+  events.push_back(SoundAt(release, "whoosh"));
+  return Shows(Attack(trigger, motion, length, std::move(events)),
+               {{"Warning", 0, release + 0.25f}, {"Blow", release, release + 0.25f}});
+}
+
+// A swing that begins by turning on her, for a kind that stops walking, and so turning, while she is near.
+Clip SwingAtHer(Symbol trigger, Motion motion) {
+  constexpr float kScytheSwing = 1.6f, kScytheRelease = 0.9f;
+  const ClipEvent turn{
+      0, [](Object& enemy) { enemy.LookAt(AtHeight(ThePlayer().position(), enemy.position().y)); }};
+  return Swing(trigger, motion, kScytheSwing, kScytheRelease, {turn});
 }
 
 Clip Shoot(Symbol trigger, std::vector<Showing> windows = {}) {
@@ -162,13 +173,17 @@ void BuildPollen(Object& enemy) {
 }
 
 void BuildReaper(Object& enemy) {
-  static const AnimatorGraph graph = EnemyGraph(
-      {Swing("Attack01", Motion::Strike), Swing("Attack02", Motion::Spin), Swing("Attack03", Motion::Cast)});
+  static const AnimatorGraph graph =
+      EnemyGraph({SwingAtHer("Attack01", Motion::Strike), SwingAtHer("Attack02", Motion::Spin),
+                  SwingAtHer("Attack03", Motion::Cast)});
   enemy.Add<EnemyAI_GrimReapler>();
   AddEnemyBody(enemy, kLarge, graph);
   enemy.Add<GrimReaper>();
-  AddHurtZone(enemy, Collider::Circle(1.5f));
-  AddMelee<Weapon>(enemy, 1.1f, 1.2f);
+  // The scythe reaches no farther than the reach in which it swings, so that she is safe once it walks
+  // after her.
+  constexpr float kReach = 1.5f, kBlade = 0.85f;
+  AddHurtZone(enemy, Collider::Circle(kReach));
+  AddMelee<Weapon>(enemy, kBlade, kReach - kBlade);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "game/enemies/attacks/attack.h"
 #include "game/enemies/attacks/shots.h"
 #include "game/layers.h"
+#include "platform/visual/model.h"
+#include "scenes/templates/danger.h"
 #include "support/stage_test.h"
 
 namespace sb {
@@ -20,6 +22,7 @@ const Assault kAssaults[] = {
     {Kind::ScorpionDark, {0, 4}},
     {Kind::Cactus, {0, 4}},
     {Kind::Bud, {0, 4}, {25}, {1, 0}, 3},
+    {Kind::Bloom, {0, 4}, {10}},
     {Kind::Bloom, {0, 4}, {11}},
     {Kind::Phantom, {0, 4}, {24}},
     {Kind::CatBolt, {0, 4}},
@@ -34,6 +37,8 @@ const Assault kAssaults[] = {
     {Kind::Whirlwind, {0, 1.2f}, {1, 1}},
     {Kind::Whirlwind, {0, 1.2f}, {1, 2}},
     {Kind::Wind, {0, 1.5f}},
+    // It swings for as long as she stays within its reach, and needs no roll.
+    {Kind::GrimReaper, {0, 1.2f}, {}, {1, 0}, 0},
 };
 
 class EnemyAttacks : public StageTest {
@@ -44,7 +49,7 @@ class EnemyAttacks : public StageTest {
     EnemyAI& enemy = Spawn(assault.kind, assault.from, 1e9);
     enemy.nav->speed = 0;
     enemy.Damage = 4;
-    Wait(assault.period - 0.05f);
+    Wait(std::max(0.f, assault.period - 0.05f));
     for (const int roll : assault.rolls) Chance().Script({roll});
     Wait(0.25f);
     if (dodging) Steer(assault.dodge);
@@ -103,6 +108,95 @@ TEST_F(EnemyAttacks, PollenHurtsOnlyFromItsThirdSecondInEveryLife) {
     Wait(2);
   }
   EXPECT_EQ(manager().kill, 0);
+}
+
+// A red mark and how long what it announces takes to come and go.
+struct Announcement {
+  Kind mark;
+  float seconds;
+};
+const Announcement kAnnouncements[] = {
+    {Kind::FireCleaveTargetArea, 2},
+    {Kind::LightningCleaveTargetArea, 2},
+    {Kind::StormCleaveTargetArea, 2},
+    {Kind::SnakeNaga_PoisonCleaveTargetArea, 2},
+    {Kind::ShadowCleaveTargetArea, 2},
+    {Kind::StormWall_TargetArea, 4},
+    {Kind::Poison, 3},
+    {Kind::BloodPoison, 3},
+    {Kind::PoisonBreathImpact, 3},
+    {Kind::PoisonBomb, 3.5f},
+};
+
+// Where she may stand, in the mark's own space: with her whole body just within its edges, and just clear of
+// them.
+struct Probes {
+  std::vector<Vec2> within, clear;
+};
+
+Probes AroundAndWithin(const Decal& mark) {
+  constexpr float kHer = 0.36f, kInset = kHer, kBeyond = kHer + 0.1f;
+  const Vec2 half = mark.size / 2.f, middle = mark.offset;
+  if (mark.form == Decal::Form::Lane) {
+    const auto edges = [&](float out) {
+      return std::vector<Vec2>{middle + Vec2(half.x + out, 0), middle - Vec2(half.x + out, 0),
+                               middle + Vec2(0, half.y + out), middle - Vec2(0, half.y + out)};
+    };
+    std::vector<Vec2> within = edges(-kInset);
+    within.push_back(middle);
+    return {within, edges(kBeyond)};
+  }
+  const auto around = [&](float out) {
+    const float r = half.x + out;
+    return std::vector<Vec2>{middle + Vec2(r, 0), middle - Vec2(r, 0), middle + Vec2(0, r),
+                             middle - Vec2(0, r)};
+  };
+  std::vector<Vec2> within = around(-kInset);
+  within.push_back(middle);
+  return {within, around(kBeyond)};
+}
+
+class RedMarks : public StageTest {
+ protected:
+  static bool Touched() {
+    return vitals().PlayerCurHP() < vitals().PlayerMaxHP || vitals().DebufPoison.on ||
+           vitals().DebuffBlood.on;
+  }
+
+  // Whether she is touched standing at `point` of a mark laid around her.
+  bool TouchedAt(const Announcement& announcement, Vec2 point) {
+    constexpr float kTurn = 30;
+    Enter();
+    const Vec3 her = ThePlayer().position();
+    Object& mark = Lay(announcement.mark, 4, Vec3(0, 0.5f, 0), Yaw(kTurn)).object();
+    mark.SetPosition(AtHeight(her - Yaw(kTurn) * Vec3(point.x, 0, point.y), 0.5f));
+    bool touched = false;
+    WaitUntil([&] { return touched = Touched(); }, announcement.seconds);
+    return touched;
+  }
+
+  static const Decal& RedMarkOf(Kind kind) {
+    Object& mark = Take(kind);
+    const Decal* red = nullptr;
+    mark.ForEach<Decal>([&](const Decal& decal) {
+      if (decal.color.WithAlpha(1) == kDangerRed.WithAlpha(1)) red = &decal;
+    });
+    ReturnToPool(mark);
+    if (!red) throw std::runtime_error("no red mark");
+    return *red;
+  }
+};
+
+TEST_F(RedMarks, WhatTheyAnnounceLandsOnWhoeverStandsWithinAndNeverOnWhoeverStandsClear) {
+  for (const Announcement& announcement : kAnnouncements) {
+    SCOPED_TRACE(InfoOf(announcement.mark).kindName);
+    Enter();
+    const Probes probes = AroundAndWithin(RedMarkOf(announcement.mark));
+    for (const Vec2 point : probes.within)
+      EXPECT_TRUE(TouchedAt(announcement, point)) << point.x << ", " << point.y;
+    for (const Vec2 point : probes.clear)
+      EXPECT_FALSE(TouchedAt(announcement, point)) << point.x << ", " << point.y;
+  }
 }
 
 }  // namespace
