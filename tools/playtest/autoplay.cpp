@@ -6,6 +6,7 @@
 #include "game/progression/pickups.h"
 #include "game/progression/scroll.h"
 #include "game/run/lookup.h"
+#include "platform/visual/model.h"
 #include "platform/world/time.h"
 
 namespace sb {
@@ -36,6 +37,37 @@ Vec2 Flee(Vec2 at, Vec2 from, float reach, float weight) {
   if (distance >= reach) return Vec2(0);
   const Vec2 way = distance > 1e-3f ? away / distance : Vec2(1, 0);
   return way * weight * (1 - distance / reach);
+}
+
+// Out of a red mark on the ground, the shortest way, stronger the deeper she stands in it; nothing beyond
+// `margin` from its edge.
+Vec2 EscapeMark(const Decal& mark, Vec3 at, float margin, float weight) {
+  const Object& holder = mark.object();
+  const Vec3 local = holder.ToLocal(at);
+  const Vec2 fromCentre = Vec2(local.x, local.z) - mark.offset;
+  const Vec2 half = mark.size / 2.f;
+  Vec2 out;
+  float depth;
+  if (mark.form == Decal::Form::Lane) {
+    // Across the lane, never along it: the shot comes down its length.
+    const float side = fromCentre.x >= 0 ? 1.f : -1.f;
+    if (std::abs(fromCentre.y) > half.y + margin) return Vec2(0);
+    out = {side, 0};
+    depth = half.x + margin - std::abs(fromCentre.x);
+  } else {
+    const float distance = glm::length(fromCentre);
+    out = distance > 1e-3f ? fromCentre / distance : Vec2(1, 0);
+    depth = half.x + margin - distance;
+  }
+  if (depth <= 0) return Vec2(0);
+  const Vec3 way = holder.ToWorld(local + Vec3(out.x, 0, out.y)) - holder.ToWorld(local);
+  const Vec2 flat = Flat(way);
+  return glm::length(flat) > 1e-6f ? glm::normalize(flat) * weight * (0.5f + depth) : Vec2(0);
+}
+
+bool IsWarning(const Decal& mark) {
+  return mark.enabled() && mark.object().active() && mark.color.r > 0.8f && mark.color.g < 0.4f &&
+         mark.color.a > 0.05f;
 }
 
 // A stage, or a debug scene built on one.
@@ -106,6 +138,8 @@ Vec2 Autoplay::Heading() {
     if (!ai || ai->dead) continue;
     push += Flee(at, Flat(enemy->position()), ai->boss ? 2 * kEnemyReach : kEnemyReach, ai->boss ? 3.f : 1.f);
   }
+  for (const Decal* mark : Decal::All())
+    if (IsWarning(*mark)) push += EscapeMark(*mark, player->position(), kDangerMargin, 4);
   std::optional<Vec2> nearest;
   for (const auto& object : World::Current().objects()) {
     if (!object->active()) continue;
