@@ -3,6 +3,7 @@
 #include "game/core/opening.h"
 #include "scenes/home/meadow.h"
 #include "scenes/kit/buttons.h"
+#include "scenes/kit/motion.h"
 
 namespace sb {
 namespace {
@@ -21,6 +22,12 @@ void AddCaptions(Object& screen, Object& wayHome) {
     caption.Add<BottomText>().Next_text = std::exchange(next, &caption);
   }
   next->Need<BottomText>().start = true;
+  // The strip shows only as much as the caption on it.
+  strip.Add<EachFrame>([&strip] {
+    float shown = 0;
+    for (const Object* caption : strip.children()) shown = std::max(shown, caption->Need<Label>().color.a);
+    strip.Need<Image>().color.a = 0.8f * shown;
+  });
 }
 
 Object& AddWayHome(Object& screen) {
