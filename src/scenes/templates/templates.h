@@ -24,6 +24,8 @@ void DefineKeeper(PoolTemplates& templates);
 void DefineEnemies(PoolTemplates& templates);
 void DefineEnemyAttacks(PoolTemplates& templates);
 void DefineBosses(PoolTemplates& templates);
+// Last: it stands the Scorpion King in for any king who has no body of his own yet.
+void DefineFinalBosses(PoolTemplates& templates);
 
 // Puts the pool of every kind into the scene.
 void AddPools();
