@@ -11,7 +11,7 @@ namespace {
 
 using namespace kit;
 
-constexpr float kLevelTop = 306, kNoticeTop = 650, kNoticeSeconds = 2.5f;
+constexpr float kLevelTop = 306, kNoticeTop = 470, kNoticeSeconds = 2.5f;
 
 }  // namespace
 
@@ -48,12 +48,12 @@ void AddEndlessLevel(const Stage& stage) {
       Words(pill, Pin(anchor::kRight, {-22, 0}, {90, 64}), "0", kAmount.Sized(40).In(kGold).Right());
   stage.director.level_Info = level;
 
-  Object& notice = Group(Screen("LevelNotice", order::kNotice), "next_Text", Top(kNoticeTop, 240, 60));
-  Glow(notice, Centered({900, 300}), kGold.WithAlpha(0.35f));
+  Object& notice = Group(Screen("LevelNotice", order::kNotice), "next_Text", Top(kNoticeTop, 210, 60));
+  Glow(notice, Centered({900, 260}), kGold.WithAlpha(0.35f));
   Live(
       notice, Top(0, 130), [&level] { return Translate("EndlessLevel") + " " + level.text(); },
       kBanner.Sized(100).OneLine());
-  Term(notice, Top(136, 70), "EndlessLevelUp", kOnField.Sized(40));
+  Term(notice, Top(128, 70), "EndlessLevelUp", kOnField.Sized(40));
   notice.Add<PopIn>();
   notice.Add<HideAfter>(kNoticeSeconds);
   SoundOnEnable(notice, "level_up");

@@ -11,7 +11,7 @@ namespace sb {
 namespace {
 
 constexpr Color kShadow = Hex(0xB43DFF), kBlood = Hex(0xC4123A);
-constexpr float kBody = 1;
+constexpr float kBody = 1.3f;
 // Each form stands for its cast: the cleave's own mark goes down at once and sweeps as the cast is released.
 constexpr float kCast = 1.6f, kSummon = 1.8f, kSpin = 1.8f;
 constexpr float kSpinReach = 2.8f, kSpinBlow = 0.85f;
