@@ -50,6 +50,18 @@ constexpr Appearance kOverwhelmed[] = {
     {9, Kind::Death, 40 * kMillion, 40 * kMillion, kHuge},
 };
 
+// What the boss bar calls each of them.
+std::string BarName(Kind boss) {
+  const std::pair<Kind, const char*> kNames[] = {{Kind::DeathMage, "Vodura"},
+                                                 {Kind::ScorpionKing, "Scorpion King"},
+                                                 {Kind::SunfloraPixie, "Zazuzaze Dudav"},
+                                                 {Kind::NightMare, "Vodura the Nightmare"},
+                                                 {Kind::SnakeNaga, "Snake Naga"},
+                                                 {Kind::Wraith, "The Wraith"},
+                                                 {Kind::Death, "Vodura, Death Itself"}};
+  return std::ranges::find(kNames, boss, &std::pair<Kind, const char*>::first)->second;
+}
+
 // The director's slices of the stage's 52 kinds for the kings' summons.
 size_t KindsOfStep(int step) {
   constexpr size_t kKings[] = {7, 11, 15, 15};
@@ -115,6 +127,7 @@ class FinalStage : public StageTest {
       EXPECT_DOUBLE_EQ(boss.CurHp, row.hp);
       EXPECT_DOUBLE_EQ(boss.MaxHp, row.maxHp);
       EXPECT_EQ(BarText(), N0(row.hp) + " / " + N0(row.maxHp));
+      EXPECT_TRUE(Shows(BarName(row.boss)));
       EXPECT_FLOAT_EQ(BarValue(), static_cast<float>(row.hp) / static_cast<float>(row.maxHp));
       EXPECT_THAT(director().enemy, SizeIs(KindsOfStep(row.step)));
       if (during) during(row.step);

@@ -48,6 +48,7 @@ class FinalForm : public Boss {
         moves_(moves) {}
 
   void KindStep() override;
+  bool Fallen() const override { return ai->dead && ai->restructCount <= 0; }
   // Tries to end a step; returns whether the form has left the field.
   virtual bool Withdraw() = 0;
   // Leaves the field alive, with what it has left for the next form.
