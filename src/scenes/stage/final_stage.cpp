@@ -31,7 +31,7 @@ void FollowStepBoss(Label& name, Image& portrait, const RespawnEnemy& director) 
 
 // Its text is the Wraith's; the mark of a revival beside it says what the number is.
 Object& AddRevivalLabel(Object& bar) {
-  Label& count = Words(bar, Pin(anchor::kTopRight, {-24, 160}, {300, 64}), "", kOnField.Sized(36).Right());
+  Label& count = Words(bar, Pin(anchor::kTopRight, {-24, 160}, {300, 64}), "", kOnField.Sized(36).Left());
   Icon(count.object(), Pin(anchor::kLeft, {-64, 0}, {64, 64}), "revive").object().Add<Pulse>(0.05f);
   count.object().SetActive(false);
   return count.object();
