@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/enemies/bosses/boss.h"
 #include "game/enemies/director.h"
 #include "game/run/game_manager.h"
 #include "game/run/player_ctrl.h"
@@ -11,11 +12,13 @@
 namespace sb {
 namespace {
 
-// The boss on the field, living or lying dead, or null.
+// The boss on the field, living or lying dead, or null. In the final stage that is whoever the present step
+// has brought, the demon king's forms and the kings too.
 nlohmann::json DescribeBoss() {
   for (const Object* enemy : TaggedNow("Enemy")) {
     const EnemyAI* ai = enemy->Get<EnemyAI>();
-    if (ai && ai->boss) return {{"name", enemy->bareName()}, {"hp", ai->CurHp}, {"maxHp", ai->MaxHp}};
+    if (ai && (ai->boss || enemy->Get<Boss>()))
+      return {{"name", enemy->bareName()}, {"hp", ai->CurHp}, {"maxHp", ai->MaxHp}};
   }
   return nullptr;
 }
@@ -36,6 +39,10 @@ nlohmann::json DescribeState() {
                 {"x", at.x},
                 {"z", at.z},
                 {"boss", DescribeBoss()}});
+  if (SceneStage() == kFinalStage) {
+    const RespawnEnemy& director = TheController<RespawnEnemy>();
+    state["steps"] = {{"started", director.stepsStarted}, {"ended", director.stepsEnded}};
+  }
   return state;
 }
 

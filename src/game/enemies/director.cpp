@@ -49,10 +49,14 @@ float RespawnEnemy::Alive() const {
 }
 
 void RespawnEnemy::OnUpdate() {
-  if (SceneStage() == kFinalStage) return;
   const float kills = object().Need<GameManager>().kill;
   curTime += Time::delta;
   playTime += Time::delta;
+  // The final stage spawns no batches: its bosses summon, from the roster that each step sets.
+  if (SceneStage() == kFinalStage) {
+    if (enemyPowerUp_killcount <= kills || playTime > kLongestWithoutStep) Strengthen();
+    return RunFinalSteps(*this);
+  }
   if (Endless()) RaiseLevel(kills);
   KeepEnemiesComing(!Endless());
   if (!summonBoss && (enemyPowerUp_killcount <= kills || playTime > kLongestWithoutStep)) Strengthen();
@@ -82,8 +86,8 @@ void RespawnEnemy::Strengthen() {
   enemy_Damage = heldBack ? playerMaxHp * 0.35f : enemy_Damage * powerup_Damage;
   enemy_MaxHp *= powerup_Hp;
   baseExp *= 1.02f;
-  if (ThePlayer<DirectionalMove>().speedOrigin >= speed * (Endless() ? 0.01f : 0.016f))
-    speed *= IncreaseSpeed;
+  const float pace = Endless() ? 0.01f : SceneStage() == kFinalStage ? 0.016f * 1.15f : 0.016f;
+  if (ThePlayer<DirectionalMove>().speedOrigin >= speed * pace) speed *= IncreaseSpeed;
   enemyPowerUp_killcount += kKillsPerStrengthStep;
   playTime = 0;
 }

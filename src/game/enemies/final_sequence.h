@@ -1,8 +1,11 @@
 #pragma once
 
 #include "game/pools/catalogue.h"
+#include "platform/world/object.h"
 
 namespace sb {
+
+class RespawnEnemy;
 
 // How far the final stage has come. It has nine steps: the odd ones are the demon king's forms, which share
 // their hit points, and the even ones bring the four kings back. The director carries this, and puts each
@@ -18,6 +21,7 @@ struct FinalSequence {
   void StartNextStep() {
     if (stepsStarted == stepsEnded && stepsStarted < kLastStep) ++stepsStarted;
   }
+  void EndStep(int step) { stepsEnded = std::max(stepsEnded, step); }
 
   // A form of the demon king is on the field.
   bool SummonDeathMage = false;
@@ -26,8 +30,16 @@ struct FinalSequence {
   bool ScorDie = false, PixieDie = false, NagaDie = false, WraithDie = false;
   // What the demon king had left when his last form withdrew.
   double LastBossHP = 0;
+  // Of a king's step: first the wait before he comes, then the wait after his fall.
+  float SecondBossDieTime = 0;
+  // Whoever the present step has put on the field, for the boss bar.
+  Ref<Object> stepBoss;
 
   void MarkFallen(Kind midBoss);
 };
+
+// One frame of the final stage's steps, after the strength step: the active step brings its boss, and the
+// next-stage choice opens once it has ended.
+void RunFinalSteps(RespawnEnemy& director);
 
 }  // namespace sb

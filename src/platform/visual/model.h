@@ -25,8 +25,11 @@ class Model final : public Listed<Model> {
   // The pose when no animator drives it.
   Motion motion = Motion::Still;
 
-  // A short white blink.
-  void Flash() { flashedAt_ = Time::now; }
+  // A short white blink; under steady fire at most one in half a second, so that a boss still shows its
+  // colours.
+  void Flash() {
+    if (Time::now - flashedAt_ >= 0.5) flashedAt_ = Time::now;
+  }
 
   const Animator* animator() const { return animator_; }
   double shownAt() const { return shownAt_; }

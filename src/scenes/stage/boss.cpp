@@ -6,6 +6,7 @@
 #include "scenes/kit/buttons.h"
 #include "scenes/kit/motion.h"
 #include "scenes/sounds.h"
+#include "scenes/stage/final_stage.h"
 #include "scenes/stage/rosters.h"
 
 namespace sb {
@@ -23,20 +24,22 @@ void AddBossBar(const Stage& stage, Kind boss) {
   Panel(bar, Fill(0, 22, 44, 22), kInk.WithAlpha(0.85f), kRound);
   Slider& gauge = Gauge(bar, Fill(12, 30, 108, 30), kDanger);
   gauge.fill->bottomColor = Lerp(kDanger, kInk, 0.35f);
-  Term(gauge.object(), Fill(26, 0, 0, 0), BossName(boss), kAmount.Sized(30).Left());
+  Label& name = Term(gauge.object(), Fill(26, 0, 0, 0), BossName(boss), kAmount.Sized(30).Left());
   Label& hitPoints = Words(gauge.object(), Fill(0, 0, 40, 0), "", kAmount.Sized(30).Right());
 
   Image& portrait = Plate(bar, Pin(anchor::kRight, {0, 0}, {112, 112}), kPanel, kRound);
   portrait.borderColor = kDanger;
-  Icon(portrait.object(), Fill(10), "model:" + std::string(InfoOf(boss).kindName));
+  Image& face = Icon(portrait.object(), Fill(10), "model:" + std::string(InfoOf(boss).kindName));
   portrait.object().Add<Pulse>(0.03f);
+  if (stage.number == kFinalStage) FollowStepBoss(name, face, stage.director);
+  stage.director.RevivalCount = AddRevivalLabel(bar);
 
   bar.Add<PopIn>();
   bar.SetActive(false);
   // Once the stage is cleared, the popup has the top of the screen.
   screen.Add<EachFrame>([director = Ref(stage.director), manager = Ref(stage.manager), bar = Ref(bar)] {
     const bool cleared = manager->EndBossPopUp && manager->EndBossPopUp->activeSelf();
-    bar->SetActive((director->summonBoss || SceneStage() == kFinalStage) && !cleared);
+    bar->SetActive((director->summonBoss || StepBossMet(*director)) && !cleared);
   });
   stage.director.BossHP_bar = gauge.object();
   stage.director.BossHP_bar_text = hitPoints.object();
@@ -90,6 +93,7 @@ void AddStageClearPopup(const Stage& stage, Kind boss) {
 }  // namespace
 
 void AddBoss(const Stage& stage) {
+  if (stage.number == kEndlessStage) AddEndlessLevel(stage);
   const std::vector<Kind> bosses = BossesOf(stage.number);
   if (bosses.empty()) return;
   AddBossBar(stage, bosses.front());

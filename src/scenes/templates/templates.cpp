@@ -20,6 +20,7 @@ void AddPools() {
   DefineEnemyAttacks(templates);
   DefineEnemies(templates);
   DefineBosses(templates);
+  DefineFinalBosses(templates);
 
   Object& pools = Object::Create("Pools");
   for (const KindInfo& info : kCatalogue) {

@@ -46,6 +46,8 @@ void Boss::OnCreate() {
 void Boss::OnUpdate() {
   ShowHitPoints();
   KindStep();
+  // It may have left the field.
+  if (!object().active()) return;
   if (!ai->dead) Live();
   if (Fallen()) {
     ai->capsule->SetEnabled(false);
