@@ -36,7 +36,9 @@ void KillCount::OnCreate() {
   object().Need<Label>().SetSource(
       [manager = Ref(TheController<GameManager>()), director = Ref(TheController<RespawnEnemy>())] {
         const float kill = manager->kill, summonCount = static_cast<float>(director->summon_count);
-        return fmt::format("{} : {} / {} : {}", Translate("킬"), kill, Translate("생존"), summonCount - kill);
+        // A poison bomb counts as a kill without ever having been counted as a spawn.
+        const float alive = std::max(summonCount - kill, 0.f);
+        return fmt::format("{} : {} / {} : {}", Translate("킬"), kill, Translate("생존"), alive);
       });
 }
 

@@ -62,10 +62,12 @@ void AddStepSlider(Object& hud, const Stage& stage) {
   });
 }
 
-void AddKillLine(Object& hud) {
+void AddKillLine(Object& hud, int stage) {
   Words(hud, Pin(anchor::kTopLeft, {44, kKillTop}, {640, 60}), "", kOnField.Sized(38).Left().OneLine())
       .object()
       .Add<KillCount>();
+  // The endless stage has no areas, so nothing to count down to.
+  if (stage == kEndlessStage) return;
   Object& pill =
       Panel(hud, Pin(anchor::kTopRight, {-152, kKillTop}, {184, 62}), kInk.WithAlpha(0.85f), kRound).object();
   Icon(pill, Pin(anchor::kLeft, {8, 0}, {52, 52}), "portal");
@@ -96,7 +98,7 @@ Object& AddBloodScreen() {
 Object& AddHud(const Stage& stage) {
   AddTopRow(stage.hud, stage);
   AddStepSlider(stage.hud, stage);
-  AddKillLine(stage.hud);
+  AddKillLine(stage.hud, stage.number);
   stage.manager.BloodScreen = AddBloodScreen();
   stage.controller.Need<AdmobAdManager>().FM =
       AddMagnetTicket(stage.hud, Pin(anchor::kTopRight, {-24, 410}, kMagnetTicketSize));
