@@ -87,7 +87,7 @@ void CTRL_Item::LoadChest() {
 void CTRL_Item::AddCoin(std::string_view kind) {
   if (const Metal* metal = std::ranges::find(kMetals, kind, &Metal::kind); metal != std::end(kMetals)) {
     const double amount = DrawGold(*metal, object().Need<GameManager>());
-    ShowPickupText(fmt::format("+{} Coin", amount), kCoinText);
+    ShowPickupText(fmt::format("+{}{}", amount, Translate("PickupCoin")), kCoinText);
     GetGold += amount;
     kCoins.Grant(amount, "dropgold_get");
   }

@@ -11,6 +11,7 @@
 #include "game/run/player_ctrl.h"
 #include "game/run/player_die.h"
 #include "game/shop/currencies.h"
+#include "platform/services/services.h"
 
 namespace sb {
 namespace {
@@ -23,7 +24,7 @@ bool IsLivingPlayer(const Object& other) { return other.HasTag("Player") && !Pla
 double CollectSoul(Object& soul, float exp) {
   const double amount = RoundEven(exp);
   Sounds().EnemySoul->Play();
-  ShowPickupText(fmt::format("+{} Soul", amount), kSoulText);
+  ShowPickupText(fmt::format("+{}{}", amount, Translate("PickupSoul")), kSoulText);
   kSouls.Grant(amount, "dropsoul_get");
   soul.Need<MagneticItem>().ReturnPool();
   return amount;
@@ -57,7 +58,7 @@ void Gem::Collect() {
   CTRL_Item& drops = TheController<CTRL_Item>();
   const double value = drops.DrawGemAmount(colour_);
   Sounds().GemSound->Play();
-  ShowPickupText(fmt::format("+{} Gem", value), TextColourOf(colour_));
+  ShowPickupText(fmt::format("+{}{}", value, Translate("PickupGem")), TextColourOf(colour_));
   colour_.Grant(value, "dropgem_get");
   drops.GetGem += value;
   Database::SaveData();
@@ -69,11 +70,11 @@ void HP_Bottle::Collect() {
   PlayerCtrl& player = ThePlayer<PlayerCtrl>();
   double& maximum = player.PlayerMaxHP;
   if (player.PlayerCurHP() < maximum) {
-    ShowPickupText("+10% HP", kBottleText);
+    ShowPickupText(Translate("PickupHeal"), kBottleText);
     return player.SetPlayerCurHP(std::min(player.PlayerCurHP() + RoundEven(maximum / 10), maximum));
   }
   const bool sturdy = maximum >= 10000;
-  ShowPickupText(sturdy ? "+2% Max HP" : "+5% Max HP", kBottleText);
+  ShowPickupText(Translate(sturdy ? "PickupMaxHp2" : "PickupMaxHp5"), kBottleText);
   maximum *= sturdy ? 1.02f : 1.05f;
   player.SetPlayerCurHP(maximum);
 }
@@ -96,7 +97,8 @@ void LaySoul(Vec3 at, float exp) {
 }
 
 Color TextColourOf(const GemColour& colour) {
-  constexpr Color kColours[] = {Rgb(0, 224, 255), Rgb(0, 224, 128), Rgb(255, 147, 0), Rgb(255, 107, 130), Rgb(180, 105, 255)};
+  constexpr Color kColours[] = {Rgb(0, 224, 255), Rgb(0, 224, 128), Rgb(255, 147, 0), Rgb(255, 107, 130),
+                                Rgb(180, 105, 255)};
   return kColours[colour.number - 1];
 }
 
