@@ -18,10 +18,6 @@ namespace {
 
 using testing::IsEmpty;
 
-// Until the last of them is translated, the check takes whatever languages have a file. Once all of the
-// chooser's languages ship, set this, and a missing one fails.
-constexpr bool kEveryChooserLanguageShips = false;
-
 std::vector<std::string> ShippedLanguages() {
   std::vector<std::string> languages;
   for (const auto& entry : std::filesystem::directory_iterator(AssetFolder() / "text"))
@@ -61,9 +57,7 @@ TEST(Translations, EveryLanguageOfTheChooserAndNoOtherShips) {
         << language << " is not in the chooser";
   for (const std::string_view language : kLanguages) {
     const bool ships = std::ranges::find(shipped, language) != shipped.end();
-    if (kEveryChooserLanguageShips || language == "English") {
-      EXPECT_TRUE(ships) << language << " has no texts";
-    }
+    EXPECT_TRUE(ships) << language << " has no texts";
   }
 }
 
