@@ -12,6 +12,7 @@ void AddPools() {
   DefineEnemyAttacks(templates);
   DefineEnemies(templates);
   DefineBosses(templates);
+  DefineStageBosses(templates);
 
   Object& pools = Object::Create("Pools");
   for (const KindInfo& info : kCatalogue) {

@@ -24,6 +24,7 @@ void DefineKeeper(PoolTemplates& templates);
 void DefineEnemies(PoolTemplates& templates);
 void DefineEnemyAttacks(PoolTemplates& templates);
 void DefineBosses(PoolTemplates& templates);
+void DefineStageBosses(PoolTemplates& templates);
 
 // Puts the pool of every kind into the scene.
 void AddPools();
