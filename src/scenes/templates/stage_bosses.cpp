@@ -16,9 +16,9 @@ namespace {
 constexpr Color kStorm = Hex(0x7FF5DA), kHealing = Hex(0x6BF08C), kVenom = Hex(0x8BE04A);
 constexpr Color kPetal = Hex(0xFF9A2E), kSoul = Hex(0x7FF0FF), kSummon = Hex(0xB43DFF);
 
-// A boss is three units wide. Every attack shows its mark for most of a second before it lands, which is time
-// enough to walk out of it.
-constexpr float kBody = 1, kReach = 1.6f;
+// A boss is three units wide; its body keeps her clear of the model. Every attack shows its mark for most of
+// a second before it lands, which is time enough to walk out of it.
+constexpr float kPixieBody = 1.1f, kPixieReach = 2, kNagaBody = 1.3f, kWraithBody = 1.1f;
 constexpr float kSwing = 1.8f, kRelease = 0.9f, kBlowEnds = kRelease + 0.2f;
 
 constexpr float kStormBeamWidth = 1.6f, kStormBeamLength = 11;
@@ -65,9 +65,11 @@ Object& AddPoint(Object& boss, const char* name, Vec3 at) {
 }
 
 // What every one of the three has: the body, the glow of its casting, its summoning circle and its rise.
-void AddKingsBody(Object& boss, const AnimatorGraph& graph, Color magic) {
-  AddEnemyBody(boss, kBody, graph);
+void AddKingsBody(Object& boss, float radius, const AnimatorGraph& graph, Color magic) {
+  AddEnemyBody(boss, radius, graph);
   boss.Need<Collider>().yields = false;
+  // It stands off a little, so that she is not lost under it.
+  boss.Need<NavAgent>().stoppingDistance = radius + 0.8f;
   Object& charge = AddHidden(boss, "Charge");
   charge.localPosition = {0, 2.2f, 0.4f};
   charge.Add<Particles>(std::vector{fx::Charge(magic, 0.8f), fx::Glint(magic, 0.5f)});
@@ -105,10 +107,10 @@ const AnimatorGraph& PixieGraph() {
 
 void BuildSunfloraPixie(Object& pixie) {
   SunfloraPixie& rule = pixie.Add<SunfloraPixie>();
-  AddKingsBody(pixie, PixieGraph(), kStorm);
-  Collider& reach = pixie.Add<Collider>(Collider::Circle(kReach), layer::kEnemyAttack, layer::kPlayer);
+  AddKingsBody(pixie, kPixieBody, PixieGraph(), kStorm);
+  Collider& reach = pixie.Add<Collider>(Collider::Circle(kPixieReach), layer::kEnemyAttack, layer::kPlayer);
   reach.isTrigger = true;
-  rule.projectilePos = AddPoint(pixie, "projectilePos", {0, 1, kBody + 0.2f});
+  rule.projectilePos = AddPoint(pixie, "projectilePos", {0, 1, kPixieBody + 0.2f});
   AddLaneMark(AddHidden(pixie, "SeedAim"), kSeedLaneWidth, kLaneLength);
   AddLaneMark(AddHidden(pixie, "BeamWarning"), kStormBeamWidth, kStormBeamLength);
 }
@@ -204,11 +206,11 @@ void AddBlow(Object& wraith, const Blow& blow) {
 
 void BuildWraith(Object& wraith) {
   wraith.Add<Wraith>();
-  AddKingsBody(wraith, WraithGraph(), kSoul);
+  AddKingsBody(wraith, kWraithBody, WraithGraph(), kSoul);
   for (const Blow& blow : kBlows) AddBlow(wraith, blow);
 }
 
-constexpr float kSpitAhead = 2.4f, kPuddleRadius = 1.15f;
+constexpr float kSpitAhead = 2.8f, kPuddleRadius = 1.15f;
 
 const AnimatorGraph& NagaGraph() {
   static const AnimatorGraph graph = BossGraph({
@@ -229,7 +231,7 @@ const AnimatorGraph& NagaGraph() {
 
 void BuildSnakeNaga(Object& naga) {
   SnakeNaga& rule = naga.Add<SnakeNaga>();
-  AddKingsBody(naga, NagaGraph(), kVenom);
+  AddKingsBody(naga, kNagaBody, NagaGraph(), kVenom);
   rule.poisonTarget = AddPoint(naga, "poisonTarget", kForward * kSpitAhead);
   AddDiscMark(AddHidden(naga, "SpitWarning"), kPuddleRadius, kSpitAhead);
   Object& spit = AddHidden(naga, "Spit");

@@ -105,7 +105,7 @@ struct Swing {
 const Swing kSwings[] = {
     {"seed shot", 2, {0, 4}, {1}, {1, 0}},      {"storm beam", 2, {0, 4}, {2}, {1, 0}},
     {"storm wall", 2, {0, 4}, {6}, {1, 0}},     {"poison bombs", 3, {0, 5}, {2, 0, 0}, {1, 0}},
-    {"spat poison", 3, {0, 2.4f}, {3}, {1, 0}}, {"poison cleave", 3, {0, 4}, {4}, {1, 0}},
+    {"spat poison", 3, {0, 2.8f}, {3}, {1, 0}}, {"poison cleave", 3, {0, 4}, {4}, {1, 0}},
     {"stab", 4, {0, 3}, {1}, {1, 0}},           {"slash", 4, {0, 2.5f}, {2}, {0, -1}},
     {"spin", 4, {0, 2}, {3}, {0, -1}},
 };
