@@ -45,11 +45,11 @@ void AddBossBar(const Stage& stage, Kind boss) {
 
 // How often the graveyard's king will rise again, shown while he has revivals left.
 void AddRevivalCount(const Stage& stage) {
-  Object& pill = Panel(Screen("RevivalCount", order::kHud + 1), Pin(anchor::kTopLeft, {30, 320}, {400, 84}),
+  Object& pill = Panel(Screen("RevivalCount", order::kHud + 1), Pin(anchor::kTopLeft, {30, 320}, {340, 80}),
                        kInk.WithAlpha(0.85f), kRound)
                      .object();
-  Icon(pill, Pin(anchor::kLeft, {10, 0}, {64, 64}), "revive", kSoulGlow);
-  Words(pill, Fill(86, 4, 24, 4), "", kAmount.Sized(34).Left());
+  Icon(pill, Pin(anchor::kLeft, {10, 0}, {60, 60}), "revive", kSoulGlow);
+  Words(pill, Fill(82, 4, 20, 4), "", kAmount.Sized(30).Left());
   pill.SetActive(false);
   stage.director.RevivalCount = pill;
 }

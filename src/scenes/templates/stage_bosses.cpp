@@ -221,7 +221,7 @@ const AnimatorGraph& NagaGraph() {
       Shows(Attack("PoisonAttack", Motion::Strike, kSwing,
                    {At(kRelease, &SnakeNaga::PoisonAttack), SoundAt(kRelease, "poison"),
                     At(kSwing - 0.05f, &SnakeNaga::ResetAttack)}),
-            {{"SpitWarning", 0, kRelease}, {"Spit", kRelease - 0.1f, kRelease + 0.3f}}),
+            {{"SpitWarning", 0, kRelease}, {"Venom", 0.2f, kRelease}, {"Splash", kRelease, kRelease + 0.4f}}),
       // The telegraph goes down at once, so that the cleave comes about the middle of the swing.
       Attack("ProjectileAttack", Motion::Strike, kSwing,
              {At(0.05f, &SnakeNaga::PoisonCleave), SoundAt(0.7f, "enemy_cleave")}),
@@ -234,10 +234,11 @@ void BuildSnakeNaga(Object& naga) {
   AddKingsBody(naga, kNagaBody, NagaGraph(), kVenom);
   rule.poisonTarget = AddPoint(naga, "poisonTarget", kForward * kSpitAhead);
   AddDiscMark(AddHidden(naga, "SpitWarning"), kPuddleRadius, kSpitAhead);
-  Object& spit = AddHidden(naga, "Spit");
-  spit.localPosition = {0, 1.6f, 0.8f};
-  spit.Add<Particles>(
-      std::vector{fx::Trail(kVenom, 0.4f), fx::Moved(fx::Burst(kVenom, 0.8f), {0, -1.6f, 1.6f})});
+  Object& venom = AddHidden(naga, "Venom");
+  venom.localPosition = {0, 2, 0.7f};
+  venom.Add<Particles>(std::vector{fx::Charge(kVenom, 0.6f), fx::Glint(kVenom, 0.4f)});
+  Object& splash = AddHidden(*rule.poisonTarget, "Splash");
+  splash.Add<Particles>(fx::Impact(kVenom, kPuddleRadius));
 }
 
 }  // namespace
