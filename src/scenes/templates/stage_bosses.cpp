@@ -80,7 +80,8 @@ void AddKingsBody(Object& boss, float radius, const AnimatorGraph& graph, Color 
 
 const AnimatorGraph& PixieGraph() {
   constexpr int kBeats = 10;
-  constexpr float kFirstBeat = 0.2f, kBeat = 0.25f, kHealLength = 3.2f;
+  // The first beat comes at once, so that a stun always finds the heal begun, and breaks it.
+  constexpr float kFirstBeat = 0, kBeat = 0.25f, kHealLength = 3;
   static const AnimatorGraph graph = [] {
     std::vector<ClipEvent> heal;
     for (int beat = 0; beat < kBeats; ++beat)

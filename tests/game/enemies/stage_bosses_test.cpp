@@ -253,20 +253,24 @@ TEST_F(ZazuzazeDudav, HealsATenthInTenBeatsAndNeverBeyondHerWhole) {
   }
 }
 
+// Also at its very first moment, or she would be left waiting for a heal that never ends.
 TEST_F(ZazuzazeDudav, AStunBreaksHerHeal) {
-  Enter(2);
-  const SunfloraPixie& pixie = Healing(0.5);
-  Wait(1);
-  EnemyAI& ai = pixie.object().Need<EnemyAI>();
-  ai.stun = true;
-  ai.stunMaxTime = 0.5f;
-  Frame();
-  EXPECT_THAT(InPlay(Kind::SunfloraPixie_HealAura), IsEmpty());
-  EXPECT_EQ(pixie.recoveryCount, 0);
-  EXPECT_FALSE(pixie.attack);
-  Wait(2.5f);
-  EXPECT_EQ(ai.CurHp, 500);
-  EXPECT_THAT(InPlay(Kind::SunfloraPixie_HealAura), IsEmpty());
+  for (const float into : {0.f, 1.f}) {
+    SCOPED_TRACE(into);
+    Enter(2);
+    const SunfloraPixie& pixie = Healing(0.5);
+    Wait(into);
+    EnemyAI& ai = pixie.object().Need<EnemyAI>();
+    ai.stun = true;
+    ai.stunMaxTime = 0.5f;
+    Frame();
+    EXPECT_THAT(InPlay(Kind::SunfloraPixie_HealAura), IsEmpty());
+    EXPECT_EQ(pixie.recoveryCount, 0);
+    EXPECT_FALSE(pixie.attack);
+    Wait(2.5f);
+    EXPECT_EQ(ai.CurHp, 500);
+    EXPECT_THAT(InPlay(Kind::SunfloraPixie_HealAura), IsEmpty());
+  }
 }
 
 TEST_F(ZazuzazeDudav, RaisesAStormWallOnlyUntilTheMeadowIsFirstCleared) {
