@@ -100,6 +100,8 @@ const Weapon kWeapons[] = {
     {Kind::ShadowCleave, Carries<EnemyCleave>, true, false},
     {Kind::StormWall, Carries<StormWall>, true, true},
     {Kind::ShadowBeam, Carries<ShadowBeam>, true, false},
+    {Kind::SunfloraPixie_StormBeam, Carries<StormBeam>, true, false},
+    {Kind::SunfloraPixie_HealAura, Carries<Particles>, false, false, {}},
     {Kind::Poison, Carries<Poison>, true, true},
     {Kind::BloodPoison, Carries<BloodPoison>, true, true},
     {Kind::PoisonBreathImpact, Carries<PoisonBreathImpact>, true, true},

@@ -15,6 +15,7 @@ namespace {
 using namespace kit;
 
 constexpr float kBarTop = 150;
+constexpr Color kSoulGlow = Hex(0x7FF0FF);
 
 std::string BossName(Kind boss) { return "BossName_" + std::string(InfoOf(boss).kindName); }
 
@@ -43,6 +44,17 @@ void AddBossBar(const Stage& stage, Kind boss) {
   });
   stage.director.BossHP_bar = gauge.object();
   stage.director.BossHP_bar_text = hitPoints.object();
+}
+
+// How often the graveyard's king will rise again, shown while he has revivals left.
+void AddRevivalCount(const Stage& stage) {
+  Object& pill = Panel(Screen("RevivalCount", order::kHud + 1), Pin(anchor::kTopLeft, {30, 320}, {340, 80}),
+                       kInk.WithAlpha(0.85f), kRound)
+                     .object();
+  Icon(pill, Pin(anchor::kLeft, {10, 0}, {60, 60}), "revive", kSoulGlow);
+  Words(pill, Fill(82, 4, 20, 4), "", kAmount.Sized(30).Left());
+  pill.SetActive(false);
+  stage.director.RevivalCount = pill;
 }
 
 Object& AddClearBanner(Object& popup) {
@@ -97,6 +109,7 @@ void AddBoss(const Stage& stage) {
   const std::vector<Kind> bosses = BossesOf(stage.number);
   if (bosses.empty()) return;
   AddBossBar(stage, bosses.front());
+  AddRevivalCount(stage);
   AddStageClearPopup(stage, bosses.front());
 }
 

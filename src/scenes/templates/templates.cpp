@@ -21,6 +21,7 @@ void AddPools() {
   DefineEnemies(templates);
   DefineBosses(templates);
   DefineFinalBosses(templates);
+  DefineStageBosses(templates);
 
   Object& pools = Object::Create("Pools");
   for (const KindInfo& info : kCatalogue) {

@@ -37,6 +37,7 @@ void DefineFinalBosses(PoolTemplates& templates);
 
 // The strike fire sphere's whole cast, which is cloned for each cast rather than pooled.
 Template StrikeFireSphereCast();
+void DefineStageBosses(PoolTemplates& templates);
 
 // Puts the pool of every kind into the scene.
 void AddPools();

@@ -34,6 +34,13 @@ void GPGS_User_Report() {
                      [](bool succeeded) { LogInfo(succeeded ? "Success Report" : "Fail Report"); });
 }
 
+void SwitchCollidersBelow(const Object& parent, bool on) {
+  for (const Object* child : parent.children()) {
+    child->ForEach<Collider>([on](Collider& collider) { collider.SetEnabled(on); });
+    SwitchCollidersBelow(*child, on);
+  }
+}
+
 void Boss::OnCreate() {
   ai = object().Need<EnemyAI>();
   anim = object().GetInChildren<Animator>();

@@ -36,8 +36,8 @@ class Boss : public Component {
   bool attack = false;
   Ref<sb::Model> Model;
 
-  // Events of the boss's clips.
-  void ResetAttack();
+  // Events of the boss's clips. A kind may re-arm more than the frame does.
+  virtual void ResetAttack();
   void OffNaveMeshAgent();
 
  protected:
@@ -72,6 +72,9 @@ class Boss : public Component {
 
   Habit habit_;
 };
+
+// Every collider below the boss: its reach and whatever its blows hurt with.
+void SwitchCollidersBelow(const Object& parent, bool on);
 
 // Reports the record's best kill count to the board of the stage it has reached, when the player is signed
 // in.

@@ -17,13 +17,6 @@ constexpr float kBetweenRolls = 2;
 // clear; the empty rolls only stop him for a moment.
 constexpr Symbol kMoves[] = {"TailAttack", "RightAttack", "LeftAttack", "Summon", {}, {}, {}, "MagicAttack"};
 
-void SwitchCollidersBelow(const Object& parent, bool on) {
-  for (const Object* child : parent.children()) {
-    child->ForEach<Collider>([on](Collider& collider) { collider.SetEnabled(on); });
-    SwitchCollidersBelow(*child, on);
-  }
-}
-
 }  // namespace
 
 // Ashen in the final stage. His reach comes back with him, should he ever be summoned again in one scene.

@@ -1,0 +1,97 @@
+// The meadow, the highlands and the graveyard as a strong mage meets them: chosen at home, played through by
+// the bot to the king's fall, and the stage's first clear kept across a restart.
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "game/core/database.h"
+#include "game/enemies/enemy_ai.h"
+#include "playtest/autoplay.h"
+#include "playtest/rig.h"
+
+namespace sb {
+namespace {
+
+using testing::HasSubstr;
+
+void Choose(Pilot& pilot, int stage) {
+  pilot.UntilScene("HomeScene");
+  pilot.UntilControl("StageButton::PushReadyButton");
+  pilot.Tap("StageButton::PushReadyButton");
+  const std::string card = "StageButton::SelectStage(" + std::to_string(stage - 1) + ")";
+  pilot.UntilControl(card, 2);
+  pilot.Tap(card);
+  pilot.UntilControl("StageButton::PushStartButton", 2);
+  pilot.Tap("StageButton::PushStartButton");
+  pilot.UntilScene("Stage" + std::to_string(stage), 10);
+  pilot.UntilControl("StartPanel::CloseStartPanel", 5);
+  pilot.Tap("StartPanel::CloseStartPanel");
+  if (pilot.CanTap("SuggestionPackage::ClosePanel_Mag")) pilot.Tap("SuggestionPackage::ClosePanel_Mag");
+}
+
+// The bot plays until the stage is left; returns the king it met.
+std::optional<Kind> PlayToTheEnd(Pilot& pilot) {
+  std::optional<Kind> met;
+  const Subscription watch = pilot.onFrame.Subscribe([&] {
+    for (const Object* enemy : TaggedNow("Enemy"))
+      if (const EnemyAI* ai = enemy->Get<EnemyAI>(); ai && ai->boss) met = ai->kind();
+  });
+  Autoplay(pilot).Play(3600);
+  return met;
+}
+
+nlohmann::json Read(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  return nlohmann::json::parse(in, nullptr, false);
+}
+
+std::string LastEndOfPlay(const std::filesystem::path& folder) {
+  std::string last;
+  std::ifstream file(folder / "analytics.jsonl");
+  for (std::string line; std::getline(file, line);) {
+    const nlohmann::json event = nlohmann::json::parse(line);
+    if (event["event"] == "gt_end_play") last = event["parameters"];
+  }
+  return last;
+}
+
+struct Road {
+  int stage;
+  Kind king;
+};
+
+class StageRoad : public testing::TestWithParam<Road> {};
+
+TEST_P(StageRoad, AStrongMageBeatsTheKingAndTheFirstClearOutlivesARestart) {
+  const auto [stage, king] = GetParam();
+  TemporaryFolder folder;
+  std::ofstream(folder.path() / "TempUser_DATA")
+      << R"({"FirstPlay": false, "Agree": true, "EndFirstPlay": true, "Tutorial_Gem": true, "Stage": )"
+      << stage << R"(, "MagicBall_damage": 1e8, "MagicBall_count": 4, "MagicBall_coolTime": 0.3,
+             "_PlayerMaxHP_Level": 40, "_GenerationHP": 0.05, "MagneticItem_Pay": true})";
+  {
+    Rig rig({.dataFolder = folder.path()});
+    Choose(rig.pilot(), stage);
+    EXPECT_EQ(PlayToTheEnd(rig.pilot()), king);
+    EXPECT_NE(SceneName(), "Stage" + std::to_string(stage));
+    rig.world().Quit();
+  }
+  Rig restarted({.dataFolder = folder.path()});
+  EXPECT_EQ(Database::data.Stage, stage + 1);
+  EXPECT_EQ(Database::data.TotalKill, 0);
+  restarted.world().Quit();
+
+  EXPECT_THAT(LastEndOfPlay(folder.path()),
+              HasSubstr("play_stage#%#" + std::to_string(stage) + "#%#result#%#success"));
+  const nlohmann::json boards = Read(folder.path() / "social" / "leaderboards.json");
+  EXPECT_GT(boards.value("kills_stage" + std::to_string(stage), 0), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kings, StageRoad,
+                         testing::Values(Road{2, Kind::SunfloraPixie}, Road{3, Kind::SnakeNaga},
+                                         Road{4, Kind::Wraith}),
+                         [](const auto& road) { return std::string(InfoOf(road.param.king).kindName); });
+
+}  // namespace
+}  // namespace sb
