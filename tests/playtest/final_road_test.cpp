@@ -72,7 +72,7 @@ TEST(FinalRoad, AStrongMageMeetsEveryStepInOrderAndVodurasFallClearsTheStage) {
       if (boss && (met.empty() || met.back() != boss->bareName())) met.emplace_back(boss->bareName());
     });
     Autoplay(pilot).Play(3600);
-    EXPECT_NE(SceneName(), "Stage5") << "the clear leads on";
+    EXPECT_EQ(SceneName(), "After5Stage") << "the clear leads to the ending";
     rig.world().Quit();
   }
   EXPECT_THAT(met, ElementsAre("DeathMage", "ScorpionKing", "DeathMage", "SunfloraPixie", "Nightmare",

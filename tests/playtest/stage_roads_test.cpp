@@ -74,7 +74,7 @@ TEST_P(StageRoad, AStrongMageBeatsTheKingAndTheFirstClearOutlivesARestart) {
     Rig rig({.dataFolder = folder.path()});
     Choose(rig.pilot(), stage);
     EXPECT_EQ(PlayToTheEnd(rig.pilot()), king);
-    EXPECT_NE(SceneName(), "Stage" + std::to_string(stage));
+    EXPECT_EQ(SceneName(), "After" + std::to_string(stage) + "Stage") << "the story goes on";
     rig.world().Quit();
   }
   Rig restarted({.dataFolder = folder.path()});
