@@ -3,7 +3,7 @@
 
 #include "game/ads/ad_manager.h"
 #include "game/ads/magnet.h"
-#include "game/core/properties.h"
+#include "game/core/database.h"
 #include "platform/ui/controls.h"
 
 namespace sb {
@@ -53,7 +53,7 @@ class AdmobAdManager_Home final : public AdManager {
 };
 
 // Shows on its own label how many ads of one kind have been watched.
-class CumlativeWatchTime final : public Component {
+class CumlativeWatchTime : public Component {
  public:
   explicit CumlativeWatchTime(Property<int>& counter) : counter_(counter) {}
 
@@ -62,6 +62,22 @@ class CumlativeWatchTime final : public Component {
   void UpdateWatchtime();
 
   Property<int>& counter_;
+};
+
+struct CumlativeWatchTime_Gem final : CumlativeWatchTime {
+  CumlativeWatchTime_Gem() : CumlativeWatchTime(Database::WatchAD_Gem_Count) {}
+};
+
+struct CumlativeWatchTime_Gold final : CumlativeWatchTime {
+  CumlativeWatchTime_Gold() : CumlativeWatchTime(Database::WatchAD_Gold_Count) {}
+};
+
+struct CumlativeWatchTime_Mag final : CumlativeWatchTime {
+  CumlativeWatchTime_Mag() : CumlativeWatchTime(Database::MagneticItem_WatchAD_Count) {}
+};
+
+struct CumlativeWatchTime_MagPackage final : CumlativeWatchTime {
+  CumlativeWatchTime_MagPackage() : CumlativeWatchTime(Database::MagnetPackage_WatchAD_Count) {}
 };
 
 }  // namespace sb

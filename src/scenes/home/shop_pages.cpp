@@ -30,8 +30,10 @@ void AddDescription(const Offer& offer, std::string term) {
   Term(offer.card, Fill(200, 80, 280, 16), std::move(term), kNote.Sized(32).Left());
 }
 
-Key AddAdButton(const Offer& offer, Handler handler, Property<int>& counter) {
-  Words(offer.card, Offer::kFootnote, "", kFootnote.OneLine()).object().Add<CumlativeWatchTime>(counter);
+// `Watched` counts the views of this offer's ad.
+template <class Watched>
+Key AddAdButton(const Offer& offer, Handler handler) {
+  Words(offer.card, Offer::kFootnote, "", kFootnote.OneLine()).object().Add<Watched>();
   return AdButton(offer.card, Offer::kButton, std::move(handler), "ShopWatch");
 }
 
@@ -85,7 +87,7 @@ void AddMagnetPackageAd(Object& page, Ads& ads) {
   AddAmount(amounts, 165, kCoins.icon, N0(Ads::kPackageGold));
   AddAmount(amounts, 135, "gem", N0(Ads::kPackageGems));
   const Key key =
-      AddAdButton(offer, Call<&Ads::ShowRewardAd_MagnetPackage>(ads), Database::MagnetPackage_WatchAD_Count);
+      AddAdButton<CumlativeWatchTime_MagPackage>(offer, Call<&Ads::ShowRewardAd_MagnetPackage>(ads));
   ads.RewardAdsBtn_MagnetPackage = key.button;
   ads.AD_Img2 = key.icon->object();
   ads.AD_text4 = key.label;
@@ -99,8 +101,7 @@ void AddMagnetAd(Object& page, Ads& ads) {
   Object& amounts = AddAmounts(offer.card, Offer::kDetail);
   ads.AD_text2 = AddAmount(amounts, 440, "clock");
   ShowWhile(amounts, [] { return !data.MagneticItem_Pay; });
-  const Key key =
-      AddAdButton(offer, Call<&Ads::ShowRewardAd_Magnet>(ads), Database::MagneticItem_WatchAD_Count);
+  const Key key = AddAdButton<CumlativeWatchTime_Mag>(offer, Call<&Ads::ShowRewardAd_Magnet>(ads));
   ads.RewardAdsBtn_Magnet = key.button;
   ads.Ad_Img = key.icon->object();
   ads.AD_text1 = key.label;
@@ -151,7 +152,7 @@ void FillGemPage(Object& page, ShopControl& shop) {
   const Offer offer = AddOffer(page, "", "ShopFreeGems");
   AddGemHeap(offer.picture, 1);
   shop.ADM_Home->GemCount = AddAmount(AddAmounts(offer.card, Offer::kDetail), 440, "gem");
-  AddAdButton(offer, Call<&Ads::ShowRewardAd_Gem>(*shop.ADM_Home), Database::WatchAD_Gem_Count);
+  AddAdButton<CumlativeWatchTime_Gem>(offer, Call<&Ads::ShowRewardAd_Gem>(*shop.ADM_Home));
 
   Words(page, Top(0, 70), "", kHeading).object().Add<ChangeTitle>();
   Object& shelf = Column(page, Top(0, 2 * 470 + kGap), kGap);
@@ -164,7 +165,7 @@ void FillGemPage(Object& page, ShopControl& shop) {
 void FillGoldPage(Object& page, ShopControl& shop) {
   const Offer offer = AddOffer(page, kCoins.icon, "ShopFreeGold");
   shop.ADM_Home->CoinCountText = AddAmount(AddAmounts(offer.card, Offer::kDetail), 440, kCoins.icon);
-  AddAdButton(offer, Call<&Ads::ShowRewardAd_Gold>(*shop.ADM_Home), Database::WatchAD_Gold_Count);
+  AddAdButton<CumlativeWatchTime_Gold>(offer, Call<&Ads::ShowRewardAd_Gold>(*shop.ADM_Home));
 
   Object& shelf = Column(page, Top(0, 2 * 400 + kGap), kGap);
   shelf.Need<Stack>().lanes = 3;
