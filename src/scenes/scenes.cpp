@@ -1,14 +1,15 @@
 #include "scenes/scenes.h"
 
 #include "platform/services/services.h"
+#include "scenes/debug/decorations.h"
 #include "scenes/debug/missile_lab.h"
 #include "scenes/debug/scroll_lab.h"
 #include "scenes/debug/spare_menus.h"
 #include "scenes/debug/special_stage.h"
 #include "scenes/home/economy.h"
 #include "scenes/sdk/sdk_demo.h"
-#include "scenes/stage/curse.h"
 #include "scenes/stage/cards.h"
+#include "scenes/stage/curse.h"
 #include "scenes/stage/soul_shop.h"
 #include "scenes/stage/stage.h"
 #include "scenes/start/start.h"
@@ -40,6 +41,8 @@ void AddScenes(World& world) {
   world.AddScene("MissileLab", BuildMissileLab);
   world.AddScene("CardDemo", BuildCardDemo);
   world.AddScene("ScrollLab", BuildScrollLab);
+  world.AddScene("Decorations", BuildDecorations);
+  world.AddScene("StageExtras", BuildStageExtras);
 }
 
 }  // namespace sb

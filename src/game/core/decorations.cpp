@@ -2,6 +2,9 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/services/services.h"
+#include "platform/ui/controls.h"
+
 namespace sb {
 
 void EnvironmentManager::OnUpdate() {
@@ -57,6 +60,16 @@ void OpenPanel::OnUpdate() {
   float& alpha = intro->Need<Image>().color.a;
   if (alpha > 0) alpha -= 0.8f * Time::delta;
   if (alpha <= 0) intro->SetActive(false);
+}
+
+void FindPixel::OnUpdate() {
+  const Device& device = *services().device;
+  object().Need<Label>().SetText("width : " + std::to_string(device.ScreenWidth()) +
+                                 "\nheight : " + std::to_string(device.ScreenHeight()));
+}
+
+void ResetScrollrectContent::OnEnable() {
+  if (ScrollView* list = object().GetInParents<ScrollView>()) list->ScrollTo(0);
 }
 
 }  // namespace sb

@@ -1,5 +1,6 @@
 // Small components that scenes carry for looks: the wind in the grass, a layered cloud, curtains and pictures
-// that fade, and a background that slides to and fro. None holds game state; each acts on its own object.
+// that fade, a background that slides to and fro, the screen's size and a list that opens at its start. None
+// holds game state; each acts on its own object.
 #pragma once
 
 #include "platform/ui/graphics.h"
@@ -63,6 +64,16 @@ class OpenPanel final : public Component {
  private:
   void OnStart() override { intro->SetActive(true); }
   void OnUpdate() override;
+};
+
+// Writes the screen's width and height in pixels into the label on its object, each frame.
+class FindPixel final : public Component {
+  void OnUpdate() override;
+};
+
+// On the content of a scrolling list: each time it is shown, the list is back at its start.
+class ResetScrollrectContent final : public Component {
+  void OnEnable() override;
 };
 
 }  // namespace sb

@@ -3,6 +3,7 @@
 #include "game/core/database.h"
 #include "game/core/effect_sounds.h"
 #include "game/progression/stage_select.h"
+#include "game/run/game_manager.h"
 #include "platform/services/services.h"
 #include "platform/world/world.h"
 
@@ -113,6 +114,15 @@ void StoryIntroPanel::OnUpdate() {
   float& alpha = object().Need<Image>().color.a;
   if (alpha > 0) alpha -= speed * Time::delta;
   if (alpha <= 0) object().SetActive(false);
+}
+
+void FirstBossMent::CloseFirstBossMent() {
+  TheController<GameManager>().OnPauseClick_NoPopUp(false);
+  object().SetActive(false);
+}
+
+void FirstBossMent::OnDisable() {
+  if (BossSlide) BossSlide->SetActive(true);
 }
 
 }  // namespace sb

@@ -86,4 +86,16 @@ struct After2Stage_IntroPanel final : StoryIntroPanel {
   After2Stage_IntroPanel() : StoryIntroPanel(0.4f) {}
 };
 
+// A stage's panel that holds the run while it is read. Closing it lets the run go on; once it is gone,
+// `BossSlide` shows.
+class FirstBossMent final : public Component {
+ public:
+  Ref<Object> BossSlide;
+
+  void CloseFirstBossMent();
+
+ private:
+  void OnDisable() override;
+};
+
 }  // namespace sb
