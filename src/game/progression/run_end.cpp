@@ -17,11 +17,7 @@ namespace {
 constexpr float kSlowFall = 2, kBeforeCountdown = 1;
 constexpr float kFadeStep = 0.01f;
 
-// Until the story scenes are in, a clear leads home.
-void LoadStoryScene() {
-  const std::string story = StorySceneAfter(SceneName());
-  LoadScene(World::Current().HasScene(story) ? story : "HomeScene");
-}
+void LoadStoryScene() { LoadScene(StorySceneAfter(SceneName())); }
 
 }  // namespace
 

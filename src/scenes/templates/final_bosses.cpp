@@ -1,6 +1,4 @@
 #include "game/enemies/bosses/final_bosses.h"
-#include "game/enemies/bosses/scorpion_king.h"
-#include "game/layers.h"
 #include "scenes/effects.h"
 #include "scenes/sounds.h"
 #include "scenes/templates/danger.h"
@@ -103,29 +101,12 @@ void BuildDeath(Object& form) {
   death.poisonTarget = AddPoint(form, "poisonTarget", kForward * 3.f);
 }
 
-// Until the kings of the meadow, the highlands and the graveyard have bodies of their own, each comes back
-// to the last stage in his own model with the Scorpion King's ways, so that the stage can be played through.
-void BuildStandInKing(Object& king) {
-  static const AnimatorGraph graph =
-      EnemyGraph({Shows(Attack("Summon", Motion::Cast, kSummon, {At(0.9f, &Scorpion_King::SummonEnemy)}),
-                        {{"SummonCircle", 0, kSummon - 0.1f}})});
-  king.Add<Scorpion_King>();
-  AddEnemyBody(king, kBody, graph);
-  king.Need<Collider>().yields = false;
-  king.Add<Collider>(Collider::Circle(2.4f), layer::kEnemyAttack, layer::kPlayer).isTrigger = true;
-  AddHidden(king, "SummonCircle").Add<Decal>(Decal::Form::Rune, kShadow.WithAlpha(0.8f), Vec2(4.6f));
-  SoundOnEnable(king, "boss_roar");
-}
-
 }  // namespace
 
 void DefineFinalBosses(PoolTemplates& templates) {
   templates.Define(Kind::DeathMage, BuildDeathMage);
   templates.Define(Kind::NightMare, BuildNightMare);
   templates.Define(Kind::Death, BuildDeath);
-  for (const Kind king : {Kind::SunfloraPixie, Kind::SnakeNaga, Kind::Wraith}) {
-    if (!templates.Of(king)) templates.Define(king, BuildStandInKing);
-  }
 }
 
 }  // namespace sb

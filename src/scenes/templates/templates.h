@@ -32,7 +32,6 @@ void DefineKeeper(PoolTemplates& templates);
 void DefineEnemies(PoolTemplates& templates);
 void DefineEnemyAttacks(PoolTemplates& templates);
 void DefineBosses(PoolTemplates& templates);
-// Last: it stands the Scorpion King in for any king who has no body of his own yet.
 void DefineFinalBosses(PoolTemplates& templates);
 
 // The strike fire sphere's whole cast, which is cloned for each cast rather than pooled.

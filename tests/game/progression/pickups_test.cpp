@@ -1,3 +1,4 @@
+#include "game/progression/pickups.h"
 #include "game/pools/pool.h"
 #include "game/progression/chest.h"
 #include "game/progression/field_drops.h"
@@ -7,6 +8,7 @@
 namespace sb {
 namespace {
 
+using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
 
@@ -56,6 +58,37 @@ TEST_F(Pickups, AChestOpensOnceThrowsItsRoundsAroundItselfAndGoes) {
   }
   Wait(3.5f);
   EXPECT_FALSE(chest.object().active());
+}
+
+// What lands at her feet is hers at the next step; a soul is hers even in flight, and counts no half.
+TEST_F(Pickups, EachPaysItsRewardIntoTheRecordAndTheRunsTake) {
+  Enter();
+  const CTRL_Item& take = TheController<CTRL_Item>();
+  Chance().Script({7});
+  LayPickup(Kind::Gem_Level1, Near({0, 0}));
+  ThrowSoul(Near({0, 0}), {1, 1}, 2, 2.5f);
+  Wait(0.05f);
+  EXPECT_EQ(Database::data.Level1_Gem, 7);
+  EXPECT_EQ(Database::data.EnemySoul, 2);
+  EXPECT_EQ(take.GetGem, 7);
+  EXPECT_EQ(take.GetSoul, 2);
+  EXPECT_THAT(
+      bridge.Events("gt_currency_get"),
+      ElementsAre("currencytype=level1_gem change=7 currencyleft=7 method=dropgem_get eventId=currency_get",
+                  "currencytype=soul change=2 currencyleft=2 method=dropsoul_get eventId=currency_get"));
+
+  // A bottle heals a tenth, never past her maximum, and at full health raises the maximum instead.
+  PlayerCtrl& vitals = StageTest::vitals();
+  vitals.PlayerMaxHP = 100;
+  const std::pair<double, double> bottles[] = {{90, 100}, {95, 100}, {100, 100 * double{1.05f}}};
+  for (const auto& [before, after] : bottles) {
+    vitals.SetPlayerCurHP(before);
+    LayPickup(Kind::HPBottle, Near({0, 0}));
+    Wait(0.05f);
+    EXPECT_EQ(vitals.PlayerCurHP(), after) << before;
+    EXPECT_EQ(vitals.PlayerMaxHP, std::max(after, 100.0)) << before;
+  }
+  EXPECT_EQ(manager().GetHPBottle, 3);
 }
 
 }  // namespace
