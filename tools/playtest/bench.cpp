@@ -55,19 +55,18 @@ int CastersOn() {
   }));
 }
 
-bool Living(const Object* enemy) {
-  const EnemyAI* ai = enemy->Get<EnemyAI>();
-  return ai && !ai->dead && ai->kind() != Kind::Pollen && ai->kind() != Kind::PoisonBomb;
-}
+// The game's own count, which the HUD shows.
+int Alive() { return static_cast<int>(TheController<RespawnEnemy>().Alive()); }
 
-int Alive() { return static_cast<int>(std::ranges::count_if(TaggedNow("Enemy"), Living)); }
-
-// The director's newcomers, from the kinds that have joined and chase, until the crowd is whole again.
+// The director's newcomers, of every kind of the stage that chases, until the crowd is whole again. All
+// kinds come from the start, so that a crowd is of the same make whatever its size.
 void KeepCrowd(int enemies) {
+  const int missing = enemies - Alive();
+  if (missing <= 0) return;
   RespawnEnemy& director = TheController<RespawnEnemy>();
-  std::vector<Kind> chasers = director.enemy;
+  std::vector<Kind> chasers = director.BasicEnemy;
   std::erase_if(chasers, [](Kind kind) { return kind == Kind::Pollen || kind == Kind::PoisonBomb; });
-  for (int missing = enemies - Alive(); missing > 0; --missing) director.SpawnCounted(Chance().Pick(chasers));
+  for (int left = missing; left > 0; --left) director.SpawnCounted(Chance().Pick(chasers));
 }
 
 void KeepAlive() {
