@@ -22,9 +22,10 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr std::string_view kStage = "Stage6";
-constexpr float kEnterPatience = 60;
-// She turns once in about eighteen seconds, a circle some ten steps across.
-constexpr float kTurnsPerSecond = 0.35f;
+// Real seconds: for coming into play, and for a panel that holds the game.
+constexpr float kPatience = 60;
+// Radians a second: she turns once in about eighteen seconds.
+constexpr float kTurnRate = 0.35f;
 constexpr double kUnkillable = 1e12;
 constexpr int kDamageLevel = 30;
 // Fifteen of the level-up cards that shorten every cool-down.
@@ -55,17 +56,23 @@ int CastersOn() {
   }));
 }
 
-// The game's own count, which the HUD shows.
-int Alive() { return static_cast<int>(TheController<RespawnEnemy>().Alive()); }
+bool IsHazard(Kind kind) { return kind == Kind::Pollen || kind == Kind::PoisonBomb; }
+
+// Counted one by one: the director's own count leaves out the young that some kinds bring.
+int Alive() {
+  return static_cast<int>(std::ranges::count_if(TaggedNow("Enemy"), [](const Object* enemy) {
+    const EnemyAI* ai = enemy->Get<EnemyAI>();
+    return ai && !ai->dead && !IsHazard(ai->kind());
+  }));
+}
 
 // The director's newcomers, of every kind of the stage that chases, until the crowd is whole again. All
 // kinds come from the start, so that a crowd is of the same make whatever its size.
-void KeepCrowd(int enemies) {
-  const int missing = enemies - Alive();
+void KeepCrowd(int missing) {
   if (missing <= 0) return;
   RespawnEnemy& director = TheController<RespawnEnemy>();
   std::vector<Kind> chasers = director.BasicEnemy;
-  std::erase_if(chasers, [](Kind kind) { return kind == Kind::Pollen || kind == Kind::PoisonBomb; });
+  std::erase_if(chasers, IsHazard);
   for (int left = missing; left > 0; --left) director.SpawnCounted(Chance().Pick(chasers));
 }
 
@@ -81,7 +88,7 @@ void Enter(Pilot& pilot, Autoplay& bot) {
   pilot.Scene(kStage);
   // The director's batches would swell the crowd past its size; the bench brings the newcomers instead.
   TheController<RespawnEnemy>().enemy_summonTime = INFINITY;
-  for (double patience = kEnterPatience; patience > 0; patience -= pilot.frameSeconds()) {
+  for (const double deadline = Time::realNow + kPatience; Time::realNow < deadline;) {
     KeepAlive();
     if (Time::scale > 0 && pilot.CanTap("Joystick") && CastersOn() == std::ssize(kSpells)) {
       ThePlayer<PlayerCtrl>().BaseAttackSpeed = kCoolDownFactor;
@@ -90,7 +97,7 @@ void Enter(Pilot& pilot, Autoplay& bot) {
     if (!bot.AnswerPanel()) pilot.Frame();
   }
   throw std::runtime_error(fmt::format("\"{}\" did not come into play with all {} spells within {} s", kStage,
-                                       std::size(kSpells), kEnterPatience));
+                                       std::size(kSpells), kPatience));
 }
 
 double Percentile(std::vector<double> values, double share) {
@@ -112,8 +119,9 @@ class Bench {
       : rig_(rig), options_(options), bot_(rig.pilot(), rig.seed()) {}
 
   nlohmann::json Run() {
+    // As the game's window draws: without a GPU, smooth edges only where they are cheap.
+    if (options_.draw) rig_.renderer(Renderer::Edges::SmoothIfCheap);
     Enter(rig_.pilot(), bot_);
-    if (options_.draw) rig_.Draw();
     fmt::print(stderr, "bench: {} enemies in \"{}\", settling\n", options_.enemies, kStage);
     RunFor(options_.settleSeconds, nullptr);
     fmt::print(stderr, "bench: measuring\n");
@@ -136,27 +144,32 @@ class Bench {
   // Returns the game seconds that passed.
   double RunFor(double seconds, Measures* measures) {
     const double start = Time::now;
+    double lastNow = Time::now, stillSince = Time::realNow;
     while (Time::now - start < seconds) {
       if (SceneName() != kStage || World::Current().quitRequested())
         throw std::runtime_error(fmt::format("the run stopped, in \"{}\"", SceneName()));
+      if (std::exchange(lastNow, Time::now) != Time::now) stillSince = Time::realNow;
+      if (Time::realNow - stillSince > kPatience)
+        throw std::runtime_error(fmt::format("the game stood still for {} s in \"{}\"", kPatience, kStage));
       KeepAlive();
       // A panel stops the game; she answers it as a player would, and the time stands meanwhile.
       if (Time::scale == 0 && bot_.AnswerPanel()) continue;
-      const int drawCalls = gl::drawCalls;
+      // The counting is the bench's; the newcomers are the game's work.
+      const int alive = Alive(), drawCalls = gl::drawCalls;
       const Clock::time_point begun = Clock::now();
-      OneFrame();
+      OneFrame(options_.enemies - alive);
       const double ms = Milliseconds(Clock::now() - begun);
       if (!measures) continue;
       measures->frameMs.push_back(ms);
-      measures->aliveFrames += Alive();
+      measures->aliveFrames += alive;
       measures->mostDrawCalls = std::max(measures->mostDrawCalls, gl::drawCalls - drawCalls);
     }
     return Time::now - start;
   }
 
-  void OneFrame() {
-    KeepCrowd(options_.enemies);
-    heading_ += kTurnsPerSecond * rig_.pilot().frameSeconds();
+  void OneFrame(int missing) {
+    KeepCrowd(missing);
+    heading_ += kTurnRate * rig_.pilot().frameSeconds();
     if (!rig_.pilot().Steer({std::cos(heading_), std::sin(heading_)})) rig_.pilot().Release();
     rig_.pilot().Frame();
     if (options_.draw) rig_.Draw();
