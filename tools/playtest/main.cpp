@@ -3,7 +3,9 @@
 #include <CLI/CLI.hpp>
 #include <fstream>
 #include <iostream>
+#include <nlohmann/json.hpp>
 
+#include "playtest/bench.h"
 #include "playtest/rig.h"
 #include "playtest/script.h"
 
@@ -34,6 +36,22 @@ void AddScript(CLI::App& cli, const Rig::Options& options) {
   });
 }
 
+void AddBench(CLI::App& cli, const Rig::Options& options) {
+  static BenchOptions bench;
+  CLI::App* command = cli.add_subcommand("bench", "Measure what a crowd costs in the endless stage");
+  command->add_option("--enemies", bench.enemies, "The crowd kept alive")->check(CLI::Range(1, 100'000));
+  command->add_flag("--draw", bench.draw, "Draw every frame off screen too");
+  command
+      ->add_option("--seconds", bench.measuredSeconds,
+                   "Game seconds measured, after ten that settle the crowd")
+      ->check(CLI::PositiveNumber);
+  command->callback([&options] {
+    Rig rig(options);
+    std::cout << RunBench(rig, bench).dump() << std::endl;
+    rig.world().Quit();
+  });
+}
+
 }  // namespace
 }  // namespace sb
 
@@ -43,6 +61,7 @@ int main(int argc, char** argv) {
   cli.require_subcommand(1);
   sb::AddOptions(cli, options);
   sb::AddScript(cli, options);
+  sb::AddBench(cli, options);
   try {
     cli.parse(argc, argv);
   } catch (const CLI::Success& request) {

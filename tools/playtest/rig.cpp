@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "desktop/render/gl.h"
+
 namespace sb {
 
 TemporaryFolder::TemporaryFolder() {
@@ -34,6 +36,13 @@ Renderer& Rig::renderer(Renderer::Edges edges) {
   if (!window_) window_.emplace(Window::Mode::Offscreen);
   if (!renderer_) renderer_.emplace(AssetFolder(), edges);
   return *renderer_;
+}
+
+void Rig::Draw() {
+  Renderer& painter = renderer();
+  painter.Draw(window_->sizeInPixels());
+  window_->Present();
+  glFinish();
 }
 
 std::set<std::string> Rig::Shot(const std::filesystem::path& file) {

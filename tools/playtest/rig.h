@@ -46,6 +46,8 @@ class Rig {
   // OpenGL starts at the first call, whose `edges` hold from then on.
   Renderer& renderer(Renderer::Edges edges = Renderer::Edges::Smooth);
 
+  // Draws a frame into the window, as the game's own loop does, and waits until it is done.
+  void Draw();
   // Writes a PNG, and returns what could not be drawn as asked.
   std::set<std::string> Shot(const std::filesystem::path& file);
 

@@ -63,6 +63,8 @@ class RespawnEnemy final : public Component, public Difficulty, public FinalSequ
 
   // Takes an enemy at the stage's present strength, or null for a kind that the director does not summon.
   EnemyAI* SummonEnemyType(Kind type);
+  // One newcomer of a batch, counted among the summoned.
+  void SpawnCounted(Kind type);
   static void ReturnEnemyType(Object& obj);
   static void ReturnEnemyProjectileType(Object& obj);
 
@@ -78,7 +80,6 @@ class RespawnEnemy final : public Component, public Difficulty, public FinalSequ
   void GrowRoster(float kills);
   bool TotalReached() const { return summon_count >= MaxSummon && !summonBoss; }
   EnemyAI* Spawn(Kind type);
-  void SpawnCounted(Kind type);
 
   float enemyPowerUp_killcount = 10;
   float curTime = 0, playTime = 0, addTime = 0;

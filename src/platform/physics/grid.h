@@ -9,38 +9,57 @@
 namespace sb {
 
 // Finds the entries near a point. The cells wrap round, so the plane is endless; entries too large for a cell
-// are kept aside and offered to every query.
+// are kept aside and offered to every query. An entry may be filed with a set of bits, and a query may ask
+// for entries with any of some bits only, which it then sorts out without a look at the entries themselves.
 class Grid {
  public:
   static constexpr float kCell = 1.5f;
   static bool Fits(float reach) { return reach <= kCell / 2; }
 
+  static constexpr uint32_t kAll = ~0u;
+
   void Clear(size_t capacity) {
     heads_.fill(-1);
     next_.resize(capacity);
+    bits_.resize(capacity);
     large_.clear();
   }
 
-  void Insert(int index, Vec2 center, float reach) {
+  void Insert(int index, Vec2 center, float reach, uint32_t bits = kAll) {
+    bits_[index] = bits;
     if (!Fits(reach)) return large_.push_back(index);
     next_[index] = std::exchange(heads_[Slot(Cell(center.x), Cell(center.y))], index);
   }
 
   template <class Visit>
   void ForEachSmallNear(Vec2 center, float reach, Visit visit) const {
+    ForEachSmallNear(center, reach, kAll, visit);
+  }
+
+  template <class Visit>
+  void ForEachSmallNear(Vec2 center, float reach, uint32_t wanted, Visit visit) const {
     const float span = std::min(reach + kCell / 2, (kSide - 2) * kCell / 2);
     const int left = Cell(center.x - span), right = Cell(center.x + span), far = Cell(center.y + span);
     for (int y = Cell(center.y - span); y <= far; ++y) {
       for (int x = left; x <= right; ++x) {
-        for (int index = heads_[Slot(x, y)]; index >= 0; index = next_[index]) visit(index);
+        for (int index = heads_[Slot(x, y)]; index >= 0; index = next_[index]) {
+          if (bits_[index] & wanted) visit(index);
+        }
       }
     }
   }
 
   template <class Visit>
   void ForEachNear(Vec2 center, float reach, Visit visit) const {
-    ForEachSmallNear(center, reach, visit);
-    for (const int index : large_) visit(index);
+    ForEachNear(center, reach, kAll, visit);
+  }
+
+  template <class Visit>
+  void ForEachNear(Vec2 center, float reach, uint32_t wanted, Visit visit) const {
+    ForEachSmallNear(center, reach, wanted, visit);
+    for (const int index : large_) {
+      if (bits_[index] & wanted) visit(index);
+    }
   }
 
  private:
@@ -53,6 +72,7 @@ class Grid {
 
   std::array<int, kSide * kSide> heads_;
   std::vector<int> next_;
+  std::vector<uint32_t> bits_;
   std::vector<int> large_;
 };
 

@@ -80,7 +80,8 @@ void Physics::SteerAgents() {
     const Vec2 from = OnGround(agent->object().position());
     const Vec2 goal = surface ? surface->Clamp(OnGround(*agent->destination)) : OnGround(*agent->destination);
     const float left = glm::length(goal - from);
-    const Vec2 wanted = left > agent->stoppingDistance + kSkin ? (goal - from) * (agent->speed / left) : Vec2(0);
+    const Vec2 wanted =
+        left > agent->stoppingDistance + kSkin ? (goal - from) * (agent->speed / left) : Vec2(0);
     agent->velocity_ = MoveTowards(agent->velocity_, wanted, agent->acceleration * Time::kStep);
     Vec2 to = from + agent->velocity_ * Time::kStep;
     if (surface && surface->Clamp(from) == from) to = surface->Clamp(to);
@@ -88,20 +89,19 @@ void Physics::SteerAgents() {
   }
 }
 
-// The crowd sorts itself out as it is filed, each pair once. Large and fixed solids have the last word.
+// The crowd sorts itself out first. Large and fixed solids have the last word.
 void Physics::Separate() {
-  const auto inCrowd = [](const Footprint& footprint) { return footprint.yields && Grid::Fits(footprint.reach); };
-  grid_.Clear(footprints_.size());
-  for (int i = 0; Footprint & mover : footprints_) {
-    if (inCrowd(mover)) {
-      grid_.ForEachSmallNear(mover.center, mover.reach, [&](int j) {
-        if (footprints_[j].yields) PushApart(mover, footprints_[j]);
-      });
-    }
-    grid_.Insert(i++, mover.center, mover.reach);
+  crowd_.Clear();
+  for (int i = 0; const Footprint& footprint : footprints_) {
+    if (Crowd::Joins(footprint)) crowd_.Add(footprint, i);
+    ++i;
   }
+  crowd_.SortOut(footprints_);
+  grid_.Clear(footprints_.size());
+  for (int i = 0; const Footprint& footprint : footprints_)
+    grid_.Insert(i++, footprint.center, footprint.reach, footprint.layer);
   for (Footprint& solid : footprints_) {
-    if (!solid.solid || inCrowd(solid)) continue;
+    if (!solid.solid || Crowd::Joins(solid)) continue;
     grid_.ForEachNear(solid.center, solid.reach + kDrift, [&](int j) {
       if (footprints_[j].yields && &footprints_[j] != &solid) PushApart(footprints_[j], solid);
     });
@@ -117,10 +117,10 @@ void Physics::FindContacts() {
   for (const Footprint& seeker : footprints_) {
     const Layers seeks = seeker.collider->seeks;
     if (seeks == 0) continue;
-    grid_.ForEachNear(seeker.center, seeker.reach + kDrift, [&](int j) {
+    grid_.ForEachNear(seeker.center, seeker.reach + kDrift, seeks, [&](int j) {
       const Footprint& other = footprints_[j];
       const bool solid = seeker.solid && other.solid;
-      if (!(seeks & other.layer) || !seeker.Touches(other, solid ? kSkin : 0)) return;
+      if (!seeker.Touches(other, solid ? kSkin : 0)) return;
       Collider *first = seeker.collider, *second = other.collider;
       if (first->contactId_ == second->contactId_) return;
       if (first->contactId_ > second->contactId_) std::swap(first, second);

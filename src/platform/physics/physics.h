@@ -1,8 +1,7 @@
 // One physics step: movement, keeping solids apart, then contacts. Only the world uses this.
 #pragma once
 
-#include "platform/physics/footprint.h"
-#include "platform/physics/grid.h"
+#include "platform/physics/crowd.h"
 
 namespace sb {
 
@@ -33,6 +32,7 @@ class Physics {
 
   std::vector<Footprint> footprints_;
   Grid grid_;
+  Crowd crowd_;
   std::vector<Contact> contacts_;
   std::vector<Contact> lastContacts_;
 };

@@ -1,0 +1,90 @@
+#include "platform/physics/crowd.h"
+
+namespace sb {
+namespace {
+
+// A crowd spread wider than this many cells a side is filed in larger cells.
+constexpr int kMostCellsASide = 256;
+
+void PushApart(auto& mover, auto& other) {
+  const Vec2 apart = mover.center - other.center;
+  const float squared = glm::dot(apart, apart), touching = mover.radius + other.radius;
+  if (squared >= touching * touching || mover.bottom > other.top || other.bottom > mover.top) return;
+  const float distance = std::sqrt(squared);
+  const Vec2 push = distance > 1e-4f ? apart * (touching / distance - 1) : Vec2(0.6f, 0.8f) * touching;
+  const float moverMass = mover.radius * mover.radius, otherMass = other.radius * other.radius;
+  const Vec2 moverShare = push * (otherMass / (moverMass + otherMass)), otherShare = moverShare - push;
+  mover.center += moverShare;
+  mover.pushed += moverShare;
+  other.center += otherShare;
+  other.pushed += otherShare;
+}
+
+}  // namespace
+
+void Crowd::Add(const Footprint& footprint, int index) {
+  members_.push_back({footprint.center, footprint.radius, footprint.bottom, footprint.top, Vec2(0), index});
+}
+
+void Crowd::SortOut(std::vector<Footprint>& footprints) {
+  if (members_.empty()) return;
+  File();
+  for (int y = 0; y < rows_; ++y) {
+    for (int x = 0; x < columns_; ++x) PushApartFrom(y * columns_ + x, x, y);
+  }
+  for (const Member& member : filed_) {
+    Footprint& footprint = footprints[member.footprint];
+    footprint.center = member.center;
+    footprint.pushed += member.pushed;
+  }
+}
+
+// Cells as wide as the largest pair can reach, so that a member can touch only those in its own cell and the
+// eight around it.
+void Crowd::File() {
+  Vec2 low = members_.front().center, high = low;
+  float widest = 0;
+  for (const Member& member : members_) {
+    low = glm::min(low, member.center);
+    high = glm::max(high, member.center);
+    widest = std::max(widest, member.radius);
+  }
+  const Vec2 extent = high - low;
+  cell_ = std::max({2 * widest, extent.x / (kMostCellsASide - 1), extent.y / (kMostCellsASide - 1), 1e-3f});
+  origin_ = low;
+  columns_ = static_cast<int>(extent.x / cell_) + 1;
+  rows_ = static_cast<int>(extent.y / cell_) + 1;
+  cellStarts_.assign(static_cast<size_t>(columns_ * rows_) + 1, 0);
+  cellOf_.resize(members_.size());
+  for (size_t i = 0; i < members_.size(); ++i) {
+    const glm::ivec2 at =
+        glm::min(glm::ivec2((members_[i].center - origin_) / cell_), {columns_ - 1, rows_ - 1});
+    cellOf_[i] = at.y * columns_ + at.x;
+    ++cellStarts_[cellOf_[i] + 1];
+  }
+  for (size_t cell = 1; cell < cellStarts_.size(); ++cell) cellStarts_[cell] += cellStarts_[cell - 1];
+  filed_.resize(members_.size());
+  for (size_t i = 0; i < members_.size(); ++i) filed_[cellStarts_[cellOf_[i]]++] = members_[i];
+  // Each start has moved on to the next cell's; put them back.
+  for (size_t cell = cellStarts_.size() - 1; cell > 0; --cell) cellStarts_[cell] = cellStarts_[cell - 1];
+  cellStarts_[0] = 0;
+}
+
+// Every pair once: each member meets those before it in its own cell, and all of the four neighbouring cells
+// that come before this one.
+void Crowd::PushApartFrom(int cellIndex, int cellX, int cellY) {
+  const int begin = cellStarts_[cellIndex], end = cellStarts_[cellIndex + 1];
+  const glm::ivec2 earlier[] = {{-1, 0}, {-1, -1}, {0, -1}, {1, -1}};
+  for (int i = begin; i < end; ++i) {
+    Member& mover = filed_[i];
+    for (int j = begin; j < i; ++j) PushApart(mover, filed_[j]);
+    for (const glm::ivec2 step : earlier) {
+      const int x = cellX + step.x, y = cellY + step.y;
+      if (x < 0 || x >= columns_ || y < 0) continue;
+      const int neighbour = y * columns_ + x;
+      for (int j = cellStarts_[neighbour]; j < cellStarts_[neighbour + 1]; ++j) PushApart(mover, filed_[j]);
+    }
+  }
+}
+
+}  // namespace sb

@@ -1,0 +1,25 @@
+// What a crowd costs: the endless stage with a crowd of a given size kept alive and chasing a mage who walks
+// a circle and cannot die, with every spell casting, drops falling and the record saving as in play. Some
+// simulated seconds settle the crowd, the next are measured.
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace sb {
+
+class Rig;
+
+struct BenchOptions {
+  int enemies = 1000;
+  // Also draws every frame off screen, as the window would.
+  bool draw = false;
+  // Game seconds.
+  double settleSeconds = 10, measuredSeconds = 10;
+};
+
+// `enemies` is the mean alive; the costs are wall-clock milliseconds, a frame's taking in its drawing when
+// drawn; `peakRssMb` is the most memory the process has held; `drawCalls` is the most in any measured frame.
+// Throws if the run cannot be entered or does not go on.
+nlohmann::json RunBench(Rig& rig, const BenchOptions& options);
+
+}  // namespace sb
