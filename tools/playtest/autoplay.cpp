@@ -18,10 +18,11 @@ constexpr float kEnemyReach = 3.5f, kDangerMargin = 1.2f, kPickupReach = 9;
 bool Names(std::string_view control, std::string_view word) { return control.find(word) != control.npos; }
 
 // The answers a player would give, best first. A word that is not here is still tapped, after these.
-constexpr std::string_view kWanted[] = {"Revival",  "ChooseReward", "GetReward", "Choice", "Select",
-                                        "Continue", "Start",        "Close",     "OK",     "Ok"};
+constexpr std::string_view kWanted[] = {"Revival", "ChooseReward", "GetReward", "Choice",
+                                        "Select",  "Continue",     "AgainPlay", "Start",
+                                        "Close",   "OK",           "Ok"};
 // What leaves the run or stops it; tapped only when nothing else would let the game go on.
-constexpr std::string_view kShunned[] = {"Home", "home",    "Quit", "Pause",
+constexpr std::string_view kShunned[] = {"Home", "home",    "Quit", "PauseIfPlaying",
                                          "Die",  "Setting", "Exit", "Magnetic"};
 
 bool Shunned(std::string_view control) {
@@ -132,6 +133,9 @@ Vec2 Autoplay::Heading() {
   const Object* player = FindWithTag("Player");
   if (!player) return Vec2(0);
   const Vec2 at = Flat(player->position());
+  // Between two areas the keeper waits, with his shop and the way on, until she walks up to him.
+  if (const Object* keeper = FindWithTag("God"))
+    return glm::normalize(Flat(keeper->position()) - at + Vec2(1e-4f));
   Vec2 push(0);
   for (const Object* enemy : TaggedNow("Enemy")) {
     const EnemyAI* ai = enemy->Get<EnemyAI>();

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "playtest/bench.h"
+#include "playtest/monkey.h"
 #include "playtest/rig.h"
 #include "playtest/script.h"
 
@@ -52,6 +53,27 @@ void AddBench(CLI::App& cli, const Rig::Options& options) {
   });
 }
 
+void AddMonkey(CLI::App& cli, const Rig::Options& options) {
+  CLI::App* command =
+      cli.add_subcommand("monkey", "Random taps, drags, back keys and trips to the background");
+  auto minutes = std::make_shared<double>(1);
+  auto save = std::make_shared<std::string>();
+  command->add_option("--minutes", *minutes, "Virtual minutes to play")
+      ->required()
+      ->check(CLI::PositiveNumber);
+  command->add_option("--save", *save, "A record to start from, put into the data folder first")
+      ->check(CLI::ExistingFile)
+      ->option_text("FILE");
+  auto shot = std::make_shared<std::string>();
+  command->add_option("--shot", *shot, "Where to draw the screen if a fault is found")->option_text("FILE");
+  command->callback([&options, minutes, save, shot] {
+    Monkey monkey(options, *save);
+    monkey.faultShot = *shot;
+    monkey.Play(*minutes);
+    std::cout << monkey.Report().dump() << std::endl;
+  });
+}
+
 }  // namespace
 }  // namespace sb
 
@@ -62,6 +84,7 @@ int main(int argc, char** argv) {
   sb::AddOptions(cli, options);
   sb::AddScript(cli, options);
   sb::AddBench(cli, options);
+  sb::AddMonkey(cli, options);
   try {
     cli.parse(argc, argv);
   } catch (const CLI::Success& request) {

@@ -125,6 +125,7 @@ void Pilot::Scene(std::string_view name) {
 bool Pilot::CanTap(std::string_view name) const { return FindReachable(name) != nullptr; }
 
 void Pilot::Tap(std::string_view name) {
+  onTap(name);
   // A panel that is popping in moves its controls, so a finger that stays put could slip off.
   Press(name);
   if (const Control* control = FindReachable(name); control && control->pressed()) {

@@ -14,6 +14,8 @@ class Pilot {
   float frameSeconds() const { return frameSeconds_; }
   // Raised after every frame the pilot runs.
   Event<> onFrame;
+  // Raised before each tap on a control, with the name it was asked for.
+  Event<std::string_view> onTap;
 
   void Frame();
   // Real seconds. Like every wait, it ends early when the game asks to quit.

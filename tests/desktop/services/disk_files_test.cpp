@@ -1,0 +1,128 @@
+// The save file on a real disk, when the game is killed in the middle of saving and when the disk is full.
+#include "desktop/services/disk_files.h"
+
+#include <gmock/gmock.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <random>
+
+#include "game/core/save_file.h"
+#include "playtest/rig.h"
+#include "support/fakes.h"
+
+namespace sb {
+namespace {
+
+using namespace testing;
+namespace fs = std::filesystem;
+
+// The save file's services over a real folder.
+struct OnDisk {
+  explicit OnDisk(const fs::path& folder) {
+    services.files = std::make_unique<DiskFiles>(folder);
+    services.log = std::make_unique<FakeLog>();
+    ResetSaveFile();
+  }
+
+  FakeLog& log() const { return static_cast<FakeLog&>(*services.log); }
+
+  Services services;
+};
+
+Data Numbered(int number) {
+  Data record;
+  record.Coin = number;
+  record.TotalKill = number;
+  return record;
+}
+
+// Saves records numbered from `first` on, as the game does: each one quickly, every fifth also to the
+// flushed previous copy. Before a save it sends the number, and after it the number negated.
+[[noreturn]] void SaveForever(const fs::path& folder, int first, int reports) {
+  const OnDisk disk(folder);
+  for (int number = first;; ++number) {
+    const Data record = Numbered(number);
+    write(reports, &number, sizeof number);
+    WriteSave(record);
+    if (number % 5 == 0) KeepPreviousCopy(record);
+    const int done = -number;
+    write(reports, &done, sizeof done);
+  }
+}
+
+TEST(SavingOnDisk, AKillWhileSavingLeavesTheLastRecordOrTheOneBefore) {
+  const TemporaryFolder folder;
+  std::mt19937 dice(8);
+  int loaded = 0;
+  for (int attempt = 0; attempt < 200; ++attempt) {
+    int reports[2];
+    ASSERT_EQ(pipe(reports), 0);
+    const pid_t saver = fork();
+    if (saver == 0) SaveForever(folder.path(), loaded + 1, reports[1]);
+    close(reports[1]);
+    usleep(std::uniform_int_distribution(0, 3000)(dice));
+    kill(saver, SIGKILL);
+    waitpid(saver, nullptr, 0);
+
+    int begun = loaded, done = loaded;
+    for (int report; read(reports[0], &report, sizeof report) == sizeof report;)
+      (report > 0 ? begun : done) = std::abs(report);
+    close(reports[0]);
+    const OnDisk disk(folder.path());
+    const std::optional<Data> record = ReadSave();
+    ASSERT_TRUE(record) << "after kill " << attempt;
+    EXPECT_THAT(record->Coin, AnyOf(done, begun)) << "after kill " << attempt;
+    EXPECT_EQ(*record, Numbered(static_cast<int>(record->Coin)));
+    EXPECT_THAT(disk.log().errors, IsEmpty());
+    loaded = static_cast<int>(record->Coin);
+  }
+  EXPECT_GT(loaded, 200);
+  for (const auto& file : fs::directory_iterator(folder.path()))
+    EXPECT_THAT(file.path().filename().string(), Not(HasSubstr("unreadable")));
+}
+
+// As a disk that fills up: a write fails once a file would pass `bytes`.
+class FullDisk {
+ public:
+  explicit FullDisk(rlim_t bytes) : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
+    getrlimit(RLIMIT_FSIZE, &usual_);
+    const rlimit full{bytes, usual_.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
+  }
+  ~FullDisk() {
+    setrlimit(RLIMIT_FSIZE, &usual_);
+    std::signal(SIGXFSZ, handler_);
+  }
+
+ private:
+  rlimit usual_;
+  decltype(SIG_IGN) handler_;
+};
+
+TEST(SavingOnDisk, AFullDiskLosesNothingAlreadySaved) {
+  const TemporaryFolder folder;
+  {
+    const OnDisk disk(folder.path());
+    WriteSave(Numbered(1));
+    KeepPreviousCopy(Numbered(1));
+    WriteSave(Numbered(2));
+    const FullDisk full(Serialize(Numbered(3)).size() / 2);
+    WriteSave(Numbered(3));
+    KeepPreviousCopy(Numbered(3));
+    EXPECT_THAT(disk.log().errors, ElementsAre(HasSubstr("Cannot write TempUser_DATA"),
+                                               HasSubstr("Cannot write TempUser_DATA.previous")));
+  }
+  const OnDisk next(folder.path());
+  EXPECT_EQ(ReadSave(), Numbered(2));
+  fs::remove(folder.path() / kSaveFile);
+  ResetSaveFile();
+  EXPECT_EQ(ReadSave(), Numbered(1));
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 1);
+}
+
+}  // namespace
+}  // namespace sb
