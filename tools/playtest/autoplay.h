@@ -19,9 +19,10 @@ class Autoplay {
   // Every control it tapped, in order.
   const std::vector<std::string>& taps() const { return taps_; }
 
- private:
   // Taps the best answer to whatever panel is up; false when there is none.
   bool AnswerPanel();
+
+ private:
   Vec2 Heading();
 
   Pilot& pilot_;

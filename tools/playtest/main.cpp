@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "playtest/gallery.h"
 #include "playtest/rig.h"
 #include "playtest/script.h"
 
@@ -34,6 +35,13 @@ void AddScript(CLI::App& cli, const Rig::Options& options) {
   });
 }
 
+void AddGallery(CLI::App& cli, const Rig::Options& options) {
+  CLI::App* command =
+      cli.add_subcommand("gallery", "Picture every scene, panel, spell and boss, and check their texts");
+  const CLI::Option* folder = command->add_option("DIR", "Where the pictures go")->required();
+  command->callback([&options, folder] { WriteGallery(options, folder->as<std::string>(), std::cout); });
+}
+
 }  // namespace
 }  // namespace sb
 
@@ -43,6 +51,7 @@ int main(int argc, char** argv) {
   cli.require_subcommand(1);
   sb::AddOptions(cli, options);
   sb::AddScript(cli, options);
+  sb::AddGallery(cli, options);
   try {
     cli.parse(argc, argv);
   } catch (const CLI::Success& request) {
