@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/run/lookup.h"
 #include "game/run/spells/spell.h"
 #include "playtest/gallery.h"
 
@@ -31,6 +32,10 @@ Json Seasoned() {
   Json save = Regular();
   save.update({{"Stage", 6},
                {"Coin", 1'250'000},
+               {"_PlayerMaxHP", 2400},
+               {"_PlayerMaxHP_Level", 27},
+               {"_GenerationHP", 0.02},
+               {"_GenerationHP_Level", 20},
                {"EnemySoul", 900},
                {"MagneticItem_Pay", true},
                {"Character1_Purcase", true},
@@ -245,18 +250,53 @@ std::vector<Sitting> SpellsInAction() {
   return sittings;
 }
 
+// A seasoned mage fells each king within seconds, which shows the clear.
+Sitting Fields() {
+  std::vector<Picture> pictures;
+  for (int stage = 1; stage <= kEndlessStage; ++stage) {
+    pictures.push_back({fmt::format("stage{}-field", stage), Run(stage, "autoplay 20")});
+    if (stage < kFinalStage) pictures.push_back({fmt::format("stage{}-clear", stage), "boss; wait 5"});
+  }
+  return Seasoned(std::move(pictures));
+}
+
+// A mage who can take a beating but hits no harder than a beginner, so that every boss stands in view.
 Sitting Bosses() {
   std::vector<Picture> pictures;
-  for (int stage = 1; stage <= 4; ++stage) {
-    pictures.push_back({fmt::format("stage{}-field", stage), Run(stage, "autoplay 20")});
-    pictures.push_back({fmt::format("stage{}-boss", stage), "boss; wait 2"});
-    pictures.push_back({fmt::format("stage{}-clear", stage), "autoplay 30; wait 1"});
-  }
-  pictures.push_back({"stage5-field", Run(5, "autoplay 20")});
-  for (const char* boss : {"DeathMage", "Nightmare", "Death"})
-    pictures.push_back({fmt::format("stage5-boss-{}", boss), Run(5, fmt::format("boss {}; wait 2", boss))});
-  pictures.push_back({"stage6-field", Run(6, "autoplay 30")});
-  return Seasoned(std::move(pictures));
+  for (int stage = 1; stage < kFinalStage; ++stage)
+    pictures.push_back({fmt::format("stage{}-boss", stage), Run(stage, "boss; wait 2.5")});
+  return {
+      .save =
+          With(Regular(),
+               {{"Stage", 5}, {"_PlayerMaxHP", 3000}, {"_PlayerMaxHP_Level", 30}, {"MagneticItem_Pay", true}})
+              .dump(),
+      .pictures = std::move(pictures)};
+}
+
+// The demon king's road played through by a mage strong enough to take his hit points in sizeable bites, but
+// not at once, with a picture as each of his forms and the kings who serve him steps up.
+Sitting TheLastRoad() {
+  std::vector<Picture> pictures = {{"stage5-start", "scene Stage5; wait 1.5"}};
+  constexpr const char* kSteps[] = {"DeathMage", "ScorpionKing", "SunfloraPixie", "Nightmare",
+                                    "SnakeNaga", "Wraith",       "Death"};
+  pictures.push_back({"stage5-first-step", "tap StartPanel::CloseStartPanel; wait 0.5"});
+  for (const char* boss : kSteps)
+    pictures.push_back({fmt::format("stage5-{}", boss), fmt::format("until boss {} 900; wait 0.5", boss)});
+  pictures.push_back({"stage5-clear", "until control EndBossTxt::SkipHome 300; wait 1"});
+  return {.save = With(Regular(), {{"Stage", 5},
+                                   {"MagicBall_damage", 1'000'000},
+                                   {"MagicBall_count", 4},
+                                   {"MagicBall_coolTime", 0.3},
+                                   {"_PlayerMaxHP_Level", 40},
+                                   {"_GenerationHP", 0.05},
+                                   {"MagneticItem_Pay", true},
+                                   // The light that strips the Wraith of his many lives.
+                                   {"LightCleave_Purchase", true},
+                                   {"LightCleave_Lock", false},
+                                   {"LightCleave_UndeadCount", 60},
+                                   {"LightCleave_Cooltime", 2}})
+                      .dump(),
+          .pictures = std::move(pictures)};
 }
 
 Sitting Story() {
@@ -275,7 +315,9 @@ std::vector<Sitting> GallerySittings() {
   std::vector<Sitting> sittings = {FirstLaunch(), NotSignedIn(), FirstStage(), HomePanels(),
                                    BeforeTheLastStage()};
   std::ranges::move(SpellsInAction(), std::back_inserter(sittings));
+  sittings.push_back(Fields());
   sittings.push_back(Bosses());
+  sittings.push_back(TheLastRoad());
   sittings.push_back(Story());
   return sittings;
 }

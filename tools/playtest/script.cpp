@@ -9,6 +9,7 @@
 #include "desktop/app.h"
 #include "desktop/models/model_library.h"
 #include "game/core/database.h"
+#include "game/enemies/bosses/boss.h"
 #include "game/enemies/director.h"
 #include "game/pools/pool.h"
 #include "game/run/lookup.h"
@@ -108,13 +109,27 @@ void UntilCast(Step& step, float seconds) {
     throw std::runtime_error(fmt::format("no {} was cast within {} s", name, seconds));
 }
 
+// Until a boss of that name stands on the field, while the bot plays: only a fight brings one.
+void UntilBoss(Step& step, float seconds) {
+  const std::string name(step.words.Rest());
+  const auto standing = [&] {
+    return std::ranges::any_of(TaggedNow("Enemy"), [&](const Object* enemy) {
+      const EnemyAI* ai = enemy->Get<EnemyAI>();
+      return ai && !ai->dead && enemy->bareName() == name && (ai->boss || enemy->Get<Boss>());
+    });
+  };
+  if (!Autoplay(step.pilot, step.rig.seed()).Play(seconds, standing))
+    throw std::runtime_error(fmt::format("no {} came within {} s", name, seconds));
+}
+
 void Until(Step& step) {
   const std::string_view what = step.words.Word();
   const float seconds = step.words.LastNumber().value_or(kDefaultPatience);
   if (what == "scene") return step.pilot.UntilScene(step.words.Rest(), seconds);
   if (what == "control") return step.pilot.UntilControl(step.words.Rest(), seconds);
   if (what == "cast") return UntilCast(step, seconds);
-  throw std::runtime_error("expected \"scene\", \"control\" or \"cast\"");
+  if (what == "boss") return UntilBoss(step, seconds);
+  throw std::runtime_error("expected \"scene\", \"control\", \"cast\" or \"boss\"");
 }
 
 void Move(Step& step) {
@@ -167,22 +182,19 @@ void Summon(Step& step) {
   }
 }
 
-// The stage's boss as the kill target brings it, or the boss of that name, with its bar.
-void Boss(Step& step) {
+// The stage's boss as the kill target brings it, with its bar, but in view a little above her.
+void Boss(Step&) {
   if (!FindOn<RespawnEnemy>("GameController")) throw std::runtime_error("there is no boss here");
   RespawnEnemy& director = TheController<RespawnEnemy>();
-  if (step.words.left().empty()) {
-    director.SummonBoss();
-  } else {
-    const std::optional<Kind> kind = KindNamed(step.words.Rest());
-    if (!kind) throw std::runtime_error("no boss of that name");
-    EnemyAI* boss = director.SummonEnemyType(*kind);
-    if (!boss) boss = Take(*kind).Get<EnemyAI>();
-    if (!boss) throw std::runtime_error("that is not a boss");
-    boss->object().SetPosition(PointAroundPlayer(6));
-    boss->boss = true;
-  }
+  director.SummonBoss();
   director.summonBoss = true;
+  for (Object* enemy : TaggedNow("Enemy")) {
+    if (const EnemyAI* ai = enemy->Get<EnemyAI>(); ai && ai->boss) {
+      enemy->SetPosition(AtHeight(ThePlayer().position(), 0) + Vec3(0, 0, 4.5f));
+      return;
+    }
+  }
+  throw std::runtime_error("this stage has no boss of its own");
 }
 
 // For a look at what only a service's answer would bring up, such as a panel of a failed sign-in.
