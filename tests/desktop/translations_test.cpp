@@ -9,8 +9,8 @@
 #include "desktop/text/text_layout.h"
 #include "game/core/control_panel.h"
 #include "game/run/lookup.h"
-#include "platform/ui/layout.h"
 #include "playtest/autoplay.h"
+#include "playtest/text_check.h"
 #include "support/game_test.h"
 
 namespace sb {
@@ -95,42 +95,11 @@ class TranslationsInPlay : public GameTest, public testing::WithParamInterface<s
  protected:
   TranslationsInPlay() { device.language = GetParam(); }
 
-  // Every label of the scene is asked for its text, shown or not, so that a missing term shows up even on a
-  // panel that was not opened; those on screen are laid out in their boxes.
-  void Look() {
-    for (const auto& object : World::Current().objects())
-      if (const Label* label = object->Get<Label>()) label->text();
-    for (const Widget& widget : LayOutInterface()) {
-      const Label* label = widget.object->Get<Label>();
-      if (label && label->enabled() && label->color.a > 0 && label->size > 0) Check(*label, widget);
-    }
-  }
-
-  void Check(const Label& label, const Widget& widget) {
-    const TextRequest request{
-        label.text(),
-        CjkStyleOf(label.language.empty() ? GetParam() : label.language),
-        label.size,
-        glm::round(widget.size),
-        {static_cast<int>(label.align) / 2.f, static_cast<int>(label.verticalAlign) / 2.f},
-        label.wrap};
-    if (request.text.empty() ||
-        !seen_.insert(fmt::format("{}|{}|{}", request.text, request.box.x, request.box.y)).second)
-      return;
-    const TextLayout layout = LayOutText(request, GameFonts());
-    if (layout.overflows)
-      problems_.insert(fmt::format("in {}, \"{}\" overflows {} ({} x {})", SceneName(), request.text,
-                                   widget.object->name, request.box.x, request.box.y));
-    for (const PlacedGlyph& letter : layout.glyphs)
-      if (!letter.glyph.index)
-        problems_.insert(fmt::format("in {}, \"{}\" has no glyph for U+{:04X}", SceneName(), request.text,
-                                     uint32_t{letter.character}));
-  }
-
-  std::set<std::string> problems_;
+  void Look() { check_.Look(); }
+  const std::set<std::string>& problems() const { return check_.problems(); }
 
  private:
-  std::set<std::string> seen_;
+  TextCheck check_;
 };
 
 // Opens whatever the home scene offers, and whatever that offers in turn, each from a fresh home scene.
@@ -155,7 +124,7 @@ TEST_P(TranslationsInPlay, EveryHomePanelHasItsTermsAndFitsItsBoxes) {
       if (next.find("Quit") == std::string::npos && std::ranges::find(first, next) == first.end())
         home({control, next});
   }
-  EXPECT_THAT(problems_, IsEmpty());
+  EXPECT_THAT(problems(), IsEmpty());
   EXPECT_THAT(services().text->missing(), IsEmpty());
 }
 
@@ -176,7 +145,7 @@ TEST_P(TranslationsInPlay, EveryStageHasItsTermsAndItsFirstFightFitsItsBoxes) {
   });
   Autoplay(*this).Play(90);
 
-  EXPECT_THAT(problems_, IsEmpty());
+  EXPECT_THAT(problems(), IsEmpty());
   EXPECT_THAT(services().text->missing(), IsEmpty());
 }
 

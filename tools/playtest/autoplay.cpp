@@ -81,10 +81,11 @@ bool IsPickup(const Object& object) {
 
 }  // namespace
 
-void Autoplay::Play(float seconds) {
+bool Autoplay::Play(float seconds, const std::function<bool()>& done) {
   const double start = Time::realNow;
   double nextThought = start;
   while (InARun() && !World::Current().quitRequested() && Time::realNow - start < seconds) {
+    if (done && done()) break;
     if (Time::realNow >= nextThought) {
       nextThought = Time::realNow + kThinkSeconds;
       if (AnswerPanel()) continue;
@@ -94,6 +95,7 @@ void Autoplay::Play(float seconds) {
     pilot_.Frame();
   }
   pilot_.Release();
+  return done && done();
 }
 
 bool Autoplay::AnswerPanel() {

@@ -13,8 +13,9 @@ class Autoplay {
  public:
   explicit Autoplay(Pilot& pilot, uint64_t seed = 1) : pilot_(pilot), dice_(seed) {}
 
-  // Plays for that many real seconds, or until the stage scene is left or the game quits.
-  void Play(float seconds);
+  // Plays for that many real seconds, or until the stage scene is left, the game quits or `done` comes true.
+  // Returns whether it did.
+  bool Play(float seconds, const std::function<bool()>& done = {});
 
   // Every control it tapped, in order.
   const std::vector<std::string>& taps() const { return taps_; }

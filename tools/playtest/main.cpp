@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "playtest/bench.h"
+#include "playtest/gallery.h"
 #include "playtest/monkey.h"
 #include "playtest/rig.h"
 #include "playtest/script.h"
@@ -74,6 +75,13 @@ void AddMonkey(CLI::App& cli, const Rig::Options& options) {
   });
 }
 
+void AddGallery(CLI::App& cli, const Rig::Options& options) {
+  CLI::App* command =
+      cli.add_subcommand("gallery", "Picture every scene, panel, spell and boss, and check their texts");
+  const CLI::Option* folder = command->add_option("DIR", "Where the pictures go")->required();
+  command->callback([&options, folder] { WriteGallery(options, folder->as<std::string>(), std::cout); });
+}
+
 }  // namespace
 }  // namespace sb
 
@@ -85,6 +93,7 @@ int main(int argc, char** argv) {
   sb::AddScript(cli, options);
   sb::AddBench(cli, options);
   sb::AddMonkey(cli, options);
+  sb::AddGallery(cli, options);
   try {
     cli.parse(argc, argv);
   } catch (const CLI::Success& request) {

@@ -9,9 +9,12 @@
 #include "desktop/app.h"
 #include "desktop/models/model_library.h"
 #include "game/core/database.h"
+#include "game/enemies/bosses/boss.h"
 #include "game/enemies/director.h"
 #include "game/pools/pool.h"
 #include "game/run/lookup.h"
+#include "game/run/spells/caster.h"
+#include "platform/world/time.h"
 #include "playtest/autoplay.h"
 #include "playtest/model_sheet.h"
 #include "playtest/rig.h"
@@ -87,12 +90,46 @@ struct Step {
   }
 };
 
+// Until her caster of that spell has a cast out. Nothing is cast while a panel holds the run, so the bot
+// answers any that comes up meanwhile.
+void UntilCast(Step& step, float seconds) {
+  const std::string_view name = step.words.Rest();
+  const auto info = std::ranges::find(kSpells, name, &SpellInfo::word);
+  if (info == std::end(kSpells)) throw std::runtime_error(fmt::format("there is no spell {}", name));
+  const Caster* caster = FindWithTag("Player") ? CasterOf(info->spell) : nullptr;
+  if (!caster) throw std::runtime_error("she has no such caster here");
+  Autoplay bot(step.pilot, step.rig.seed());
+  // A spell whose cast reports at once starts counting again within the frame.
+  float counted = caster->Magic_CurTime;
+  const auto cast = [&] {
+    if (Time::scale == 0) bot.AnswerPanel();
+    return caster->isSummonMagic || caster->Magic_CurTime < std::exchange(counted, caster->Magic_CurTime);
+  };
+  if (!step.pilot.WaitUntil(cast, seconds))
+    throw std::runtime_error(fmt::format("no {} was cast within {} s", name, seconds));
+}
+
+// Until a boss of that name stands on the field, while the bot plays: only a fight brings one.
+void UntilBoss(Step& step, float seconds) {
+  const std::string name(step.words.Rest());
+  const auto standing = [&] {
+    return std::ranges::any_of(TaggedNow("Enemy"), [&](const Object* enemy) {
+      const EnemyAI* ai = enemy->Get<EnemyAI>();
+      return ai && !ai->dead && enemy->bareName() == name && (ai->boss || enemy->Get<Boss>());
+    });
+  };
+  if (!Autoplay(step.pilot, step.rig.seed()).Play(seconds, standing))
+    throw std::runtime_error(fmt::format("no {} came within {} s", name, seconds));
+}
+
 void Until(Step& step) {
   const std::string_view what = step.words.Word();
   const float seconds = step.words.LastNumber().value_or(kDefaultPatience);
   if (what == "scene") return step.pilot.UntilScene(step.words.Rest(), seconds);
   if (what == "control") return step.pilot.UntilControl(step.words.Rest(), seconds);
-  throw std::runtime_error("expected \"scene\" or \"control\"");
+  if (what == "cast") return UntilCast(step, seconds);
+  if (what == "boss") return UntilBoss(step, seconds);
+  throw std::runtime_error("expected \"scene\", \"control\", \"cast\" or \"boss\"");
 }
 
 void Move(Step& step) {
@@ -124,28 +161,51 @@ void Models(Step& step) {
   WriteModelSheets(ModelLibrary((AssetFolder() / "models").string()), folder);
 }
 
-// At the stage's present strength, as the director would bring them, but near her and of the kind asked for.
+// Enemies at the stage's present strength, as the director would bring them, but near her and of the kind
+// asked for; anything else of the pools, such as a scroll or a chest, at her feet.
 void Summon(Step& step) {
   const int count = static_cast<int>(step.words.LastNumber().value_or(1));
-  const std::string_view name = step.words.Rest();
-  const std::optional<Kind> kind = KindNamed(name);
-  if (!kind || !FindOn<RespawnEnemy>("GameController"))
-    throw std::runtime_error("no enemy of that name here");
+  const std::optional<Kind> kind = KindNamed(step.words.Rest());
+  if (!kind || !FindOn<RespawnEnemy>("GameController")) throw std::runtime_error("nothing of that name here");
   RespawnEnemy& director = TheController<RespawnEnemy>();
   for (int left = count; left > 0; --left) {
     EnemyAI* summoned = director.SummonEnemyType(*kind);
+    Object& taken = summoned ? summoned->object() : Take(*kind);
+    if (!summoned) summoned = taken.Get<EnemyAI>();
     if (!summoned) {
-      Object& taken = Take(*kind);
-      summoned = taken.Get<EnemyAI>();
-      if (!summoned) {
-        ReturnToPool(taken);
-        throw std::runtime_error("that is not an enemy");
-      }
+      taken.SetPosition(AtHeight(ThePlayer().position(), 0));
+      continue;
     }
-    summoned->object().SetPosition(PointAroundPlayer(2.5f));
+    taken.SetPosition(PointAroundPlayer(2.5f));
     summoned->exp = director.baseExp;
     ++director.summon_count;
   }
+}
+
+// The stage's boss as the kill target brings it, with its bar, but in view a little above her.
+void Boss(Step&) {
+  if (!FindOn<RespawnEnemy>("GameController")) throw std::runtime_error("there is no boss here");
+  RespawnEnemy& director = TheController<RespawnEnemy>();
+  director.SummonBoss();
+  director.summonBoss = true;
+  for (Object* enemy : TaggedNow("Enemy")) {
+    if (const EnemyAI* ai = enemy->Get<EnemyAI>(); ai && ai->boss) {
+      enemy->SetPosition(AtHeight(ThePlayer().position(), 0) + Vec3(0, 0, 4.5f));
+      return;
+    }
+  }
+  throw std::runtime_error("this stage has no boss of its own");
+}
+
+// For a look at what only a service's answer would bring up, such as a panel of a failed sign-in.
+void Show(Step& step) {
+  const std::string_view name = step.words.Rest();
+  for (const auto& object : World::Current().objects()) {
+    if (object->name != name || object->activeSelf()) continue;
+    object->SetActive(true);
+    return step.pilot.Frame();
+  }
+  throw std::runtime_error(fmt::format("\"{}\" has no hidden object called {}", SceneName(), name));
 }
 
 void SetInBackground(Step& step, bool inBackground) {
@@ -179,6 +239,8 @@ constexpr Command kCommands[] = {
     {"shot", Shot},
     {"models", Models},
     {"summon", Summon},
+    {"boss", Boss},
+    {"show", Show},
 };
 
 void Run(Step step) {

@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "platform/services/services.h"
+#include "desktop/text/label_text.h"
 
 namespace sb {
 namespace {
@@ -45,8 +45,6 @@ float Enlargement(Vec2 scale) {
   const float largest = std::max(std::abs(scale.x), std::abs(scale.y));
   return largest > 2.8f ? 4 : largest > 1.4f ? 2 : 1;
 }
-
-float Share(Label::Align align) { return static_cast<int>(align) / 2.f; }
 
 float OutlineWidth(float size) { return 2.2f + 0.065f * size; }
 
@@ -180,17 +178,10 @@ void InterfacePass::AddIcon(Quad quad, const Image& image, const Widget& widget,
 
 void InterfacePass::AddLabel(const Label& label, const Widget& widget, const Pose& pose) {
   if (label.color.a <= 0 || label.size <= 0) return;
-  const TextRequest request{label.text(),
-                            CjkStyleOf(label.language.empty() ? services().text->language() : label.language),
-                            label.size,
-                            glm::round(widget.size),
-                            {Share(label.align), Share(label.verticalAlign)},
-                            label.wrap};
+  const TextRequest request = RequestOf(label, widget.size);
   if (request.text.empty()) return;
   const TextLayout& layout = LayOut(request);
-  if (layout.overflows)
-    problems_.Add(fmt::format("text \"{}\" overflows {} ({} x {})", request.text, widget.object->name,
-                              request.box.x, request.box.y));
+  for (std::string& fault : FaultsOf(request, layout, widget.object->name)) problems_.Add(std::move(fault));
   // All outlines go first, or each would bite into the letter before it.
   if (label.outline) {
     const glm::vec4 ink = Paint(kOutline, label.color.a, widget);
@@ -198,9 +189,6 @@ void InterfacePass::AddLabel(const Label& label, const Widget& widget, const Pos
       AddLetter(letter, layout.size, OutlineWidth(layout.size), ink, widget, pose);
   }
   for (const PlacedGlyph& letter : layout.glyphs) {
-    if (!letter.glyph.index)
-      problems_.Add(
-          fmt::format("missing glyph U+{:04X} in \"{}\"", uint32_t{letter.character}, request.text));
     const float alpha = label.color.a * (letter.color ? letter.color->a : 1);
     AddLetter(letter, layout.size, 0, Paint(letter.color.value_or(label.color), alpha, widget), widget, pose);
   }

@@ -57,8 +57,9 @@ void AddRevivalCount(const Stage& stage) {
   stage.director.RevivalCount = pill;
 }
 
+// In place of the run's top rows, above the spell column, the magnet and the words over her head.
 Object& AddClearBanner(Object& popup) {
-  Object& banner = Group(popup, "txt1", Top(250, 420));
+  Object& banner = Group(popup, "txt1", Top(60, 420));
   const Place halo = Pin(anchor::kTop, {0, -200}, {760, 760});
   Icon(banner, halo, "rays", kGold.WithAlpha(0.25f)).object().Add<Spin>(14);
   Glow(banner, halo, kGold.WithAlpha(0.55f));
@@ -72,7 +73,7 @@ Object& AddClearBanner(Object& popup) {
 void AddHaul(Object& banner, int stage) {
   Object& row = Row(banner, Top(250, 96), 24);
   const auto counter = [&](std::string icon, std::function<std::string()> amount) {
-    Counter(row, Pin(anchor::kLeft, {0, 0}, {250, 88}), std::move(icon)).label.SetSource(std::move(amount));
+    Counter(row, Pin(anchor::kLeft, {0, 0}, {240, 88}), std::move(icon)).label.SetSource(std::move(amount));
   };
   counter("skull", [] { return N0(TheController<GameManager>().kill); });
   counter("coin", [] { return N0(TheController<CTRL_Item>().GetGold); });
@@ -80,11 +81,14 @@ void AddHaul(Object& banner, int stage) {
           [] { return N0(TheController<CTRL_Item>().GetGem); });
 }
 
+// Under the king's last words, and above the joystick, which she still needs for the loot.
 void AddCountdown(Object& popup, EndBossTxt& popupRule) {
-  Object& countdown = Group(popup, "txt2", Top(1080, 380));
+  Object& countdown = Group(popup, "txt2", Top(1250, 200));
   Term(countdown, Top(0, 64, 60), "StageClearGather", kOnField.Sized(40));
-  popupRule.txt3 = Words(countdown, Top(64, 120), "", kBanner.Sized(104).In(kCream).OneLine()).object();
-  const Key skip = IconTextButton(countdown, Pin(anchor::kTop, {0, 212}, {420, 128}), "skip",
+  popupRule.txt3 =
+      Words(countdown, Pin(anchor::kTop, {-230, 70}, {320, 128}), "", kBanner.Sized(96).In(kCream).OneLine())
+          .object();
+  const Key skip = IconTextButton(countdown, Pin(anchor::kTop, {170, 70}, {400, 128}), "skip",
                                   "StageClearSkip", kConfirm, Call<&EndBossTxt::SkipHome>(popupRule));
   skip.object.Add<PopIn>(0.2f);
   popupRule.txt2 = countdown;
@@ -93,6 +97,8 @@ void AddCountdown(Object& popup, EndBossTxt& popupRule) {
 void AddStageClearPopup(const Stage& stage, Kind boss) {
   services().text->SetParameter("Stage.boss", [boss] { return Translate(BossName(boss)); });
   Object& popup = Screen("EndBossPopUp", order::kHud + 2);
+  // The banner reads over any ground.
+  Gradient(popup, Top(0, 560), kInk.WithAlpha(0.75f), kInk.WithAlpha(0));
   EndBossTxt& rule = popup.Add<EndBossTxt>();
   SoundOnEnable(popup, "stage_clear");
   rule.txt1 = AddClearBanner(popup);

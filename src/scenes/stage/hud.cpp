@@ -96,9 +96,14 @@ Object& AddBloodScreen() {
 }  // namespace
 
 Object& AddHud(const Stage& stage) {
-  AddTopRow(stage.hud, stage);
-  AddStepSlider(stage.hud, stage);
-  AddKillLine(stage.hud, stage.number);
+  Object& rows = Group(stage.hud, "TopRows");
+  AddTopRow(rows, stage);
+  AddStepSlider(rows, stage);
+  AddKillLine(rows, stage.number);
+  // The stage-clear popup takes their place.
+  stage.hud.Add<EachFrame>([&rows, manager = Ref(stage.manager)] {
+    rows.SetActive(!manager->EndBossPopUp || !manager->EndBossPopUp->activeSelf());
+  });
   stage.manager.BloodScreen = AddBloodScreen();
   stage.controller.Need<AdmobAdManager>().FM =
       AddMagnetTicket(stage.hud, Pin(anchor::kTopRight, {-24, 410}, kMagnetTicketSize));

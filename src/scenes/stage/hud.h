@@ -6,7 +6,8 @@ namespace sb {
 
 // The run's screen over the field: the pause button and balances, the way to the boss, the kill line, her
 // hit-point bar, the magnet's switch and the red of a heavy hit. The band under the kill line is left for the
-// boss's bar. Returns the bar that goes with her model.
+// boss's bar, and the rows down to it for the stage-clear popup once it shows. Returns the bar that goes with
+// her model.
 Object& AddHud(const Stage& stage);
 
 }  // namespace sb

@@ -16,7 +16,7 @@ namespace {
 using namespace kit;
 using Choice = ResetNextStageChoice;
 
-constexpr float kFirstCardTop = 492, kCardHeight = 318, kCardGap = 28, kCardSide = 56;
+constexpr float kFirstCardTop = 522, kCardHeight = 318, kCardGap = 28, kCardSide = 56;
 constexpr float kLineLeft = 156, kIconSide = 96;
 constexpr Color kEnemyInk = Hex(0xFFA3AF), kPlayerInk = Hex(0x94F2C8);
 constexpr Color kPortal = Hex(0x6FC8FF);
@@ -102,7 +102,7 @@ Object& AddLevel(Object& grid, const char* icon, Color tint) {
 }
 
 void AddLevels(Object& window, Choice& panel) {
-  Object& box = Group(window, "Levels", Top(1540, 290, 70));
+  Object& box = Group(window, "Levels", Top(1566, 290, 70));
   Object& heading = Term(box, Top(0, 48, 6), "NextStageTaken", kNote.Sized(34).Left()).object();
   Object& grid = Column(box, Fill(0, 58, 0, 0), 10);
   heading.Add<EachFrame>([&heading, chips = Ref(grid)] {

@@ -112,12 +112,12 @@ std::vector<Beat> Captions(int stage, std::vector<std::function<void()>> actions
 }
 
 std::vector<Beat> TheDunes(const Set& set) {
-  Object* king = Toy("ScorpionKing", {2.2f, 0, -0.6f}, -150, Motion::Fall);
+  Object* king = Toy("ScorpionKing", {1.5f, 0, -0.6f}, -150, Motion::Fall);
   Object* mage = Toy("Rero", {-3.6f, 0, 0.6f}, 90, Motion::Walk);
-  Object* flower = Toy("Prop_Daisies", {0.4f, 0, 1.3f}, 180);
+  Object* flower = Toy("Prop_Daisies", {-0.1f, 0, 1.3f}, 180);
   flower->SetActive(false);
   return Captions(1, {[=] {
-                        WalkTo(set, mage, {-0.6f, 0, 1.2f}, 3.5f);
+                        WalkTo(set, mage, {-1.2f, 0, 1.2f}, 3.5f);
                       },
                       [=] {
                         flower->SetActive(true);
@@ -149,7 +149,7 @@ std::vector<Beat> TheMeadow(const Set& set) {
 }
 
 std::vector<Beat> TheHills(const Set& set) {
-  Object* naga = Toy("SnakeNaga", {1.2f, 0, -0.4f}, -140);
+  Object* naga = Toy("SnakeNaga", {0.8f, 0, -0.4f}, -140);
   Object* mage = Toy("Rero", {-4, 0, 1}, 90, Motion::Walk);
   Toy("Prop_Boulder", {2.8f, 0, -1.2f}, 0);
   Toy("Prop_Heather", {-1.8f, 0, -1}, 0);
@@ -158,7 +158,7 @@ std::vector<Beat> TheHills(const Set& set) {
                       },
                       [=] { Pose(naga, Motion::Fall); },
                       [=] {
-                        Sparkle({1.2f, 0, -0.4f}, kConfirm);
+                        Sparkle({0.8f, 0, -0.4f}, kConfirm);
                       },
                       [=] {
                         WalkTo(set, mage, {4.6f, 0, 2.6f}, 4);

@@ -29,8 +29,9 @@ void AddPortrait(Object& bubble, int stage) {
 }
 
 Object& AddBossBubble(const Stage& stage, CTRL_BossMent& talk) {
+  // Right of the spell column, which can reach this far down.
   Object& bubble =
-      Group(stage.hud, "BossSay_PopUp", Pin(anchor::kTop, {40, kBubbleTop}, {920, kBubbleHeight}));
+      Group(stage.hud, "BossSay_PopUp", Pin(anchor::kTop, {70, kBubbleTop}, {900, kBubbleHeight}));
   bubble.Add<PopIn>();
   bubble.Add<BossSayPopUp>();
   SoundOnEnable(bubble, "talk_boss", 0.8f);
@@ -45,14 +46,15 @@ Object& AddBossBubble(const Stage& stage, CTRL_BossMent& talk) {
 
 // Over her head; it opens by growing taller.
 Object& AddPlayerBubble(Object& player) {
-  Object& anchor = Floating(player, "PlayerChatAnchor", {600, 150}, {0, -340});
+  Object& anchor = Floating(player, "PlayerChatAnchor", {600, 170}, {0, -350});
   // Over the numbers that fly off the enemies around her, so that a reply can be read in a crowd.
   anchor.Need<Canvas>().order = order::kInWorld + 1;
   Object& bubble = Group(anchor, "PlayerChat");
   Plate(bubble, Fill(), kCream, 48).borderColor = kInk;
   Icon(bubble, Pin(anchor::kBottom, {0, 34}, {56, 56}), "speech_tail");
   PlayerChat& chat = bubble.Add<PlayerChat>();
-  chat.playerchat = Words(bubble, Fill(28, 8, 28, 8), "", kBody.Sized(32).In(kInk)).object();
+  // Three lines fit above the tail.
+  chat.playerchat = Words(bubble, Fill(28, 10, 28, 26), "", kBody.Sized(32).In(kInk)).object();
   bubble.localScale.y = 0;
   bubble.Add<EachFrame>([&bubble, wasOpen = false]() mutable {
     const bool open = bubble.localScale.y > 0;
