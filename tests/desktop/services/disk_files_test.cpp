@@ -56,6 +56,12 @@ Data Numbered(int number) {
 
 TEST(SavingOnDisk, AKillWhileSavingLeavesTheLastRecordOrTheOneBefore) {
   const TemporaryFolder folder;
+  // The first launch has saved before any kill can come.
+  {
+    const OnDisk disk(folder.path());
+    WriteSave(Numbered(0));
+    KeepPreviousCopy(Numbered(0));
+  }
   std::mt19937 dice(8);
   int loaded = 0;
   for (int attempt = 0; attempt < 200; ++attempt) {
