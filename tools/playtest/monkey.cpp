@@ -20,7 +20,7 @@ constexpr size_t kRemembered = 12;
 
 // The road into a run, and out of a panel, come up more often than a hand landing at random would find them.
 int Appeal(std::string_view control) {
-  for (std::string_view word : {"Ready", "SelectStage", "Start", "goHome", "Next"})
+  for (std::string_view word : {"Ready", "SelectStage", "Start", "goHome"})
     if (control.find(word) != control.npos) return 6;
   return control.find("Close") != control.npos ? 2 : 1;
 }
@@ -105,7 +105,7 @@ class Launch {
   }
 
   void LetTheBotPlay() {
-    const float seconds = Uniform(5, 90);
+    const float seconds = Uniform(2, 25);
     Did(fmt::format("let the bot play {:.0f} s", seconds));
     Autoplay bot(pilot_, dice()());
     // Its taps are remembered too, or a fault it walked into would not show how.
