@@ -146,7 +146,7 @@ Rig::Options InFolder(Rig::Options options, const std::filesystem::path& folder,
 void WriteGallery(const Rig::Options& options, const std::filesystem::path& folder, std::ostream& answers) {
   std::filesystem::create_directories(folder);
   Viewer viewer(folder, answers);
-  std::vector<Sitting> sittings = GallerySittings();
+  std::vector<Sitting> sittings = GallerySittings(options.debug);
   for (size_t index = 0; index < sittings.size(); ++index) {
     const TemporaryFolder data;
     Rig rig(InFolder(options, data.path(), sittings[index]));

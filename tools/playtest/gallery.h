@@ -29,8 +29,9 @@ struct Sitting {
   std::vector<Picture> pictures;
 };
 
-// Every sitting of the gallery. A scene that none of them shows gets a picture of its own.
-std::vector<Sitting> GallerySittings();
+// Every sitting of the gallery, with the developers' tools in a debug edition. A scene that none of them
+// shows gets a picture of its own.
+std::vector<Sitting> GallerySittings(bool debug);
 
 // Writes the pictures and sheets into `folder`, printing a line for each. Throws, after all are written, if a
 // term had no text in the language, a character no glyph, a text no room in its box, an icon or a model no

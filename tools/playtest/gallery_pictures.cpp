@@ -92,16 +92,38 @@ std::string Run(int stage, std::string_view then, bool magnet = true) {
 }
 
 Sitting FirstLaunch() {
-  return {.pictures = {
-              {"start-publisher", "wait 1.5"},
-              {"start-rest-your-eyes", "wait 2"},
-              {"start-logo", "until scene Logo 10; wait 3"},
-              {"intro-agreement", "until control AgreeManager::OkButton 20; wait 2"},
-              {"intro-loading", "tap AgreeManager::OkButton; wait 1"},
-              {"opening-first-words", "until scene Opening 20; wait 1.5"},
-              {"opening-later", "wait 12"},
-              {"home-first-gift", "until scene HomeScene 90; wait 2"},
-              {"home-first-tutorial", "tap CloseFirstUser_Panel; wait 2"},
+  return {
+      .pictures = {
+          {"start-publisher", "wait 1.5"},
+          {"start-rest-your-eyes", "wait 2"},
+          {"start-logo", "until scene Logo 10; wait 3"},
+          {"intro-agreement", "until control AgreeManager::OkButton 20; wait 2"},
+          {"intro-loading", "tap AgreeManager::OkButton; wait 1"},
+          {"opening-first-words", "until scene Opening 20; wait 1.5"},
+          {"opening-later", "wait 12"},
+          {"home-first-gift", "until scene HomeScene 90; wait 2"},
+          {"home-first", "tap CloseFirstUser_Panel; wait 2"},
+          {"first-run-start",
+           "tap StageButton::PushReadyButton; wait 1; tap StageButton::SelectStage(0); wait 0.5; "
+           "tap StageButton::PushStartButton; until control StartPanel::CloseStartPanel 10; wait 1"},
+          {"first-run-head-start",
+           "tap StartPanel::CloseStartPanel; until control ResetPanel_Levelup_First::ClosePanel 5; wait 1"},
+          {"first-run-level-up",
+           "tap ResetPanel_Levelup_First::ClosePanel; until control ResetPanel_Levelup::ChooseReward_0 10; "
+           "wait 1"},
+      }};
+}
+
+// Home after the first run: the keeper shows her round the upgrades and the shop.
+Sitting Tutorial() {
+  return {.save = With(Regular(), {{"Tutorial_Gem", false}, {"Coin", 0}, {"Level1_Gem", 0}}).dump(),
+          .pictures = {
+              {"tutorial-gem-tab", Home("wait 1")},
+              {"tutorial-gem-upgrade", "tap TutorialManager::Tutorial_2_go; wait 1"},
+              {"tutorial-gold-upgrade", "tap TutorialManager::Tutorial_Gem_3_1_Go; wait 1.5"},
+              {"tutorial-shop", "tap TutorialManager::Tutorial_Gem_3_2_Go; wait 2"},
+              {"tutorial-gem-page", "tap TutorialManager::Tutorial_Gem_4_Go; wait 2"},
+              {"tutorial-done", "tap TutorialManager::Tutorial_Gem_4_GemButton; wait 1"},
           }};
 }
 
@@ -311,14 +333,15 @@ Sitting Story() {
 
 }  // namespace
 
-std::vector<Sitting> GallerySittings() {
-  std::vector<Sitting> sittings = {FirstLaunch(), NotSignedIn(), FirstStage(), HomePanels(),
-                                   BeforeTheLastStage()};
+std::vector<Sitting> GallerySittings(bool debug) {
+  std::vector<Sitting> sittings = {FirstLaunch(), Tutorial(),   NotSignedIn(),
+                                   FirstStage(),  HomePanels(), BeforeTheLastStage()};
   std::ranges::move(SpellsInAction(), std::back_inserter(sittings));
   sittings.push_back(Fields());
   sittings.push_back(Bosses());
   sittings.push_back(TheLastRoad());
   sittings.push_back(Story());
+  if (debug) sittings.push_back(Seasoned({{"debug-cheats", Home("tap OpenCheatPanel")}}));
   return sittings;
 }
 

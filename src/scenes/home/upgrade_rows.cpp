@@ -1,5 +1,7 @@
+#include "game/core/database.h"
 #include "game/shop/currency_displays.h"
 #include "game/upgrades/labels.h"
+#include "scenes/home/features.h"
 #include "scenes/home/upgrades.h"
 #include "scenes/kit/motion.h"
 
@@ -116,8 +118,21 @@ void AddUpgradeRow(Object& list, const Upgrade& upgrade, const Refusals& refusal
   if (upgrade.cap.readsMax.kind != Upgrade::Limit::Kind::None) DimAtMax(buy, upgrade);
 }
 
+// The level label names the king of the gems in use in Korean, so his face sits on the icon beside it.
+void AddKingBadge(Object& row) {
+  Image& plate = Plate(row, Pin(anchor::kTopLeft, {kMargin + 82, kMargin + 82}, {72, 72}), kPanel, kRound);
+  plate.borderColor = kGold;
+  Image& king = Icon(plate.object(), Fill(6), BossIcon(1));
+  row.Add<EachFrame>([&plate, &king] {
+    const int stage = Database::data.Stage;
+    plate.object().SetActive(stage >= 1 && stage < kStoryStages);
+    if (stage >= 1 && stage < kStoryStages) king.icon = BossIcon(stage);
+  });
+}
+
 void AddCurseDefenceRow(Object& list, const Refusals& refusals) {
   const auto [row, buy, labels] = AddRow(list, "DefendCurse", "UpgradeCurseDefence", true);
+  AddKingBadge(row);
   row.Add<DefendCurseLabels>(labels);
   buy.button.Bind(Call<&DefendCurse_Button::IncreaseDefendCurseCount>(
       row.Add<DefendCurse_Button>(*refusals.NotenoughGem)));
