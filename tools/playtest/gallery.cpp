@@ -121,14 +121,19 @@ std::vector<std::string> Viewer::Unseen(const World& world) const {
 }
 
 void Viewer::Finish() {
+  std::vector<std::string> unshown;
   for (const auto& [panel, shown] : panels_) {
     if (shown) continue;
+    unshown.push_back(panel);
     problems_.push_back(fmt::format("no picture shows the panel {}", panel));
     fmt::print(stderr, "gallery: {}\n", problems_.back());
   }
-  answers_
-      << nlohmann::json{{"pictures", pictures_}, {"sheets", sheets_}, {"problems", problems_.size()}}.dump()
-      << std::endl;
+  answers_ << nlohmann::json{{"pictures", pictures_},
+                             {"sheets", sheets_},
+                             {"problems", problems_.size()},
+                             {"unshownPanels", unshown}}
+                  .dump()
+           << std::endl;
   if (problems_.empty()) return;
   throw std::runtime_error(fmt::format("{} problems in the gallery", problems_.size()));
 }
@@ -143,10 +148,10 @@ Rig::Options InFolder(Rig::Options options, const std::filesystem::path& folder,
 
 }  // namespace
 
-void WriteGallery(const Rig::Options& options, const std::filesystem::path& folder, std::ostream& answers) {
+void WriteGallery(const Rig::Options& options, std::span<const Sitting> sittings,
+                  const std::filesystem::path& folder, std::ostream& answers) {
   std::filesystem::create_directories(folder);
   Viewer viewer(folder, answers);
-  std::vector<Sitting> sittings = GallerySittings(options.debug);
   for (size_t index = 0; index < sittings.size(); ++index) {
     const TemporaryFolder data;
     Rig rig(InFolder(options, data.path(), sittings[index]));
