@@ -48,7 +48,7 @@ class Viewer {
   std::filesystem::path folder_;
   std::ostream& answers_;
   TextCheck text_;
-  std::set<std::string> missingTerms_;
+  std::set<std::string> missingTerms_, told_;
   std::set<std::string> scenes_;
   // Whether a picture has shown it.
   std::map<std::string, bool> panels_;
@@ -82,9 +82,12 @@ void Viewer::Check(Rig& rig, const std::filesystem::path& file, std::vector<std:
   scenes_.insert(SceneName());
   for (const Object* panel : DimmedPanels()) panels_[panel->name] |= panel->active();
   text_.Look();
-  for (const std::string& problem : text_.TakeProblems()) problems.push_back(problem);
+  // The renderer finds again what the text check found on screen, in the same words; each is told once.
+  std::set<std::string> found = text_.TakeProblems();
   for (const std::string& problem : rig.Shot(file))
-    problems.push_back(fmt::format("in {}, {}", SceneName(), problem));
+    found.insert(fmt::format("in {}, {}", SceneName(), problem));
+  for (const std::string& problem : found)
+    if (told_.insert(problem).second) problems.push_back(problem);
   for (const std::string& term : services().text->missing())
     if (missingTerms_.insert(term).second)
       problems.push_back(
