@@ -29,11 +29,27 @@ TEST(Script, PrintsOneJsonValueForEachQuestionAndNothingElse) {
 }
 
 TEST(Script, AFailureNamesItsLine) {
-  for (const std::string bad : {"dance", "wait", "wait soon", "wait -1", "back twice", "tap Nothing",
-                                "scene Nowhere", "until scene Nowhere 0.1"}) {
+  for (const std::string bad :
+       {"dance", "wait", "wait soon", "wait -1", "back twice", "tap Nothing", "scene Nowhere",
+        "until scene Nowhere 0.1", "until cast Fireworks", "boss", "show Nowhere"}) {
     EXPECT_THAT([&] { Answers("wait 0\n" + bad); },
                 testing::ThrowsMessage<std::runtime_error>(testing::StartsWith("line 2 (" + bad + "): ")));
   }
+}
+
+// What the gallery asks for to show a boss, a spell, a scroll's panel and a panel that no road leads to.
+TEST(Script, BringsABossACastAScrollAndAHiddenPanel) {
+  const std::string answers = Answers(
+      "scene Stage1\nboss\nstate\ntap StartPanel::CloseStartPanel\ntap SuggestionPackage::ClosePanel_Mag\n"
+      "until cast MagicBall 10\nsummon MagicScroll\n"
+      "until control ResetPanel_ChoiceMagic::ChooseReward_0 5\n"
+      "scene Intro\nshow NotLogged\ncontrols\n");
+  std::istringstream lines(answers);
+  std::string state, controls;
+  std::getline(lines, state);
+  std::getline(lines, controls);
+  EXPECT_EQ(nlohmann::json::parse(state)["boss"]["name"], "ScorpionKing");
+  EXPECT_THAT(controls, testing::HasSubstr("IntroWarning::Warning_NotLogged"));
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ class Viewer {
   std::filesystem::path folder_;
   std::ostream& answers_;
   TextCheck text_;
-  std::set<std::string> missingTerms_;
+  std::set<std::string> missingTerms_, told_;
   std::set<std::string> scenes_;
   // Whether a picture has shown it.
   std::map<std::string, bool> panels_;
@@ -82,9 +82,12 @@ void Viewer::Check(Rig& rig, const std::filesystem::path& file, std::vector<std:
   scenes_.insert(SceneName());
   for (const Object* panel : DimmedPanels()) panels_[panel->name] |= panel->active();
   text_.Look();
-  for (const std::string& problem : text_.TakeProblems()) problems.push_back(problem);
+  // The renderer finds again what the text check found on screen, in the same words; each is told once.
+  std::set<std::string> found = text_.TakeProblems();
   for (const std::string& problem : rig.Shot(file))
-    problems.push_back(fmt::format("in {}, {}", SceneName(), problem));
+    found.insert(fmt::format("in {}, {}", SceneName(), problem));
+  for (const std::string& problem : found)
+    if (told_.insert(problem).second) problems.push_back(problem);
   for (const std::string& term : services().text->missing())
     if (missingTerms_.insert(term).second)
       problems.push_back(
@@ -121,14 +124,19 @@ std::vector<std::string> Viewer::Unseen(const World& world) const {
 }
 
 void Viewer::Finish() {
+  std::vector<std::string> unshown;
   for (const auto& [panel, shown] : panels_) {
     if (shown) continue;
+    unshown.push_back(panel);
     problems_.push_back(fmt::format("no picture shows the panel {}", panel));
     fmt::print(stderr, "gallery: {}\n", problems_.back());
   }
-  answers_
-      << nlohmann::json{{"pictures", pictures_}, {"sheets", sheets_}, {"problems", problems_.size()}}.dump()
-      << std::endl;
+  answers_ << nlohmann::json{{"pictures", pictures_},
+                             {"sheets", sheets_},
+                             {"problems", problems_.size()},
+                             {"unshownPanels", unshown}}
+                  .dump()
+           << std::endl;
   if (problems_.empty()) return;
   throw std::runtime_error(fmt::format("{} problems in the gallery", problems_.size()));
 }
@@ -143,10 +151,10 @@ Rig::Options InFolder(Rig::Options options, const std::filesystem::path& folder,
 
 }  // namespace
 
-void WriteGallery(const Rig::Options& options, const std::filesystem::path& folder, std::ostream& answers) {
+void WriteGallery(const Rig::Options& options, std::span<const Sitting> sittings,
+                  const std::filesystem::path& folder, std::ostream& answers) {
   std::filesystem::create_directories(folder);
   Viewer viewer(folder, answers);
-  std::vector<Sitting> sittings = GallerySittings(options.debug);
   for (size_t index = 0; index < sittings.size(); ++index) {
     const TemporaryFolder data;
     Rig rig(InFolder(options, data.path(), sittings[index]));

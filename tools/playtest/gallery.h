@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <iosfwd>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -33,9 +34,10 @@ struct Sitting {
 // shows gets a picture of its own.
 std::vector<Sitting> GallerySittings(bool debug);
 
-// Writes the pictures and sheets into `folder`, printing a line for each. Throws, after all are written, if a
-// term had no text in the language, a character no glyph, a text no room in its box, an icon or a model no
-// file, a step failed, or a scene or panel no picture.
-void WriteGallery(const Rig::Options& options, const std::filesystem::path& folder, std::ostream& answers);
+// Takes the sittings' pictures and the sheets into `folder`, printing a line for each. Throws, after all are
+// written, if a term had no text in the language, a character no glyph, a text no room in its box, an icon
+// or a model no file, a step failed, or a scene or panel no picture.
+void WriteGallery(const Rig::Options& options, std::span<const Sitting> sittings,
+                  const std::filesystem::path& folder, std::ostream& answers);
 
 }  // namespace sb

@@ -79,7 +79,9 @@ void AddGallery(CLI::App& cli, const Rig::Options& options) {
   CLI::App* command =
       cli.add_subcommand("gallery", "Picture every scene, panel, spell and boss, and check their texts");
   const CLI::Option* folder = command->add_option("DIR", "Where the pictures go")->required();
-  command->callback([&options, folder] { WriteGallery(options, folder->as<std::string>(), std::cout); });
+  command->callback([&options, folder] {
+    WriteGallery(options, GallerySittings(options.debug), folder->as<std::string>(), std::cout);
+  });
 }
 
 }  // namespace

@@ -1,10 +1,25 @@
 #include "playtest/rig.h"
 
 #include <cstdlib>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include "desktop/render/gl.h"
 
 namespace sb {
+namespace {
+
+// The GL driver keeps what it sets up for the life of the process and lets go of its library before the leak
+// check looks, which then sees its start-up allocations as leaks of ours.
+struct HiddenFromLeakCheck {
+#if defined(__SANITIZE_ADDRESS__)
+  HiddenFromLeakCheck() { __lsan_disable(); }
+  ~HiddenFromLeakCheck() { __lsan_enable(); }
+#endif
+};
+
+}  // namespace
 
 TemporaryFolder::TemporaryFolder() {
   std::string pattern = std::filesystem::temp_directory_path() / "spellbloom-XXXXXX";
@@ -33,9 +48,10 @@ App::Options Rig::AppOptions(const Options& options) {
 }
 
 Renderer& Rig::renderer(Renderer::Edges edges) {
-  if (!window_) window_.emplace(Window::Mode::Offscreen);
-  if (!renderer_) renderer_.emplace(AssetFolder(), edges);
-  return *renderer_;
+  if (renderer_) return *renderer_;
+  [[maybe_unused]] const HiddenFromLeakCheck driver;
+  window_.emplace(Window::Mode::Offscreen);
+  return renderer_.emplace(AssetFolder(), edges);
 }
 
 void Rig::Draw() {

@@ -153,8 +153,6 @@ void AddDieButtons(Object& buttons, const Stage& stage, RevivalButton& revival, 
 
 void AddDiePanel(const Stage& stage, HomeButton& home) {
   const Dialog dialog = Overlay("DiePanel", order::kPopup);
-  // Darker than other panels, so that the chatter of the fight does not show through her fall.
-  dialog.root.Need<Image>().color.a = 0.93f;
   auto& panel = dialog.root.Add<DiePanel>();
   Glow(dialog.window, Pin(anchor::kTop, {0, 60}, {620, 620}), kDanger.WithAlpha(0.45f));
   panel.titleBG = Icon(dialog.window, Pin(anchor::kTop, {0, 150}, {300, 300}), "skull");
