@@ -218,9 +218,8 @@ void EnemyAI::DeadEnemy() {
 // A boss that went back to its pool alive would leave a run that cannot be won, and an enemy whose kill is
 // already counted is no longer among the living.
 void EnemyAI::DeadEnemy_Nocount() {
-  const bool killed = dead && restructCount <= 0;
-  if (IsBoss(kind_) && !killed) return MoveNearPlayer();
-  if (!killed && kind_ != Kind::Pollen) {
+  if (IsBoss(kind_) && !killed()) return MoveNearPlayer();
+  if (!killed() && kind_ != Kind::Pollen) {
     RespawnEnemy& director = TheController<RespawnEnemy>();
     --director.summon_count;
     director.SummonEnemy(1);

@@ -46,6 +46,8 @@ class EnemyAI : public Component {
   std::string Stage_Type;
 
   Kind kind() const { return kind_; }
+  // Down for good, and counted among the kills; one that will rise again is not.
+  bool killed() const { return dead && restructCount <= 0; }
 
   void ChaseStart();
   // An event of the revival clip.

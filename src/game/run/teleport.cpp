@@ -92,9 +92,10 @@ void TeleportCtrl::ClearItem() {
 void TeleportCtrl::ClearEnemy() {
   RespawnEnemy& director = TheController<RespawnEnemy>();
   for (Object* enemy : FindAllWithTag("Enemy")) {
-    // Read first: going back to its pool makes a dead enemy whole again.
+    // Read first: going back to its pool makes a dead enemy whole again. One lying down to rise again has not
+    // been counted as a kill, and left among the living it would keep the king from coming.
     const EnemyAI& ai = enemy->Need<EnemyAI>();
-    const bool counted = ai.kind() != Kind::Pollen && !ai.dead;
+    const bool counted = ai.kind() != Kind::Pollen && !ai.killed();
     RespawnEnemy::ReturnEnemyType(*enemy);
     if (counted && director.Alive() > 0) --director.summon_count;
   }

@@ -90,9 +90,12 @@ TEST_F(AreaChange, TheShopCardTakesHerToTheKeeperAndTheNextPickBringsHerBack) {
   Database::EnemySoul.Set(souls);
   ReachKillTarget({1, 7, 2, 6, 25});
   EXPECT_TRUE(Shows("Soul Shop"));
-  // What the shop's area leaves behind: a living enemy, a fallen one that is not yet gone, and a coin.
+  // What the shop's area leaves behind: a living enemy, a fallen one that is not yet gone, one that falls on
+  // the way to rise again later, and a coin. Only the first fall is a kill.
   EnemyAI& living = Spawn(Kind::Scorpling_Red, {4, 4});
   EnemyAI& fallen = Spawn(Kind::Scorpling_Red, {-4, 4});
+  EnemyAI& rising = Spawn(Kind::Scorpling_Red, {0, -4});
+  rising.restructCount = 1;
   LayPickup(Kind::Coin_Gold, ThePlayer().position() + Vec3(3, 0, -3));
   Frame();
   fallen.CurHp = 0;
@@ -105,11 +108,13 @@ TEST_F(AreaChange, TheShopCardTakesHerToTheKeeperAndTheNextPickBringsHerBack) {
   EXPECT_TRUE(Teleport().activeSelf() && !manager().isPause);
   EXPECT_EQ(director().enemy_MaxHp, 1);
   EXPECT_THAT(bridge.Events("Next_Stage"), ElementsAre("play_chapter=1 map_id=1007 eventId=gt_Next_Stage"));
-  Wait(2.6f);
-  EXPECT_FALSE(living.object().active());
+  Wait(1.6f);
+  rising.CurHp = 0;
+  Wait(1);
+  EXPECT_FALSE(living.object().active() || rising.object().active());
   EXPECT_THAT(FindAllWithTag("Enemy"), IsEmpty());
   EXPECT_THAT(FindAllWithTag("Item"), IsEmpty());
-  EXPECT_EQ(director().summon_count, counted - 1);
+  EXPECT_EQ(director().summon_count, counted - 2) << "none is left counted among the living";
 
   // The keeper comes down beside her, and his shop opens at her touch.
   UntilControl("SoulShop_Panel::ChooseReward_7", 4);
