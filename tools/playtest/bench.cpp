@@ -1,6 +1,6 @@
 #include "playtest/bench.h"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 #include <sys/resource.h>
 
 #include <nlohmann/json.hpp>
@@ -28,6 +28,7 @@ constexpr float kPatience = 60;
 constexpr float kTurnRate = 0.35f;
 constexpr double kUnkillable = 1e12;
 constexpr int kDamageLevel = 30;
+constexpr int kAnswersBeforeLeaving = 4;
 // Fifteen of the level-up cards that shorten every cool-down.
 const float kCoolDownFactor = std::pow(0.9f, 15.f);
 
@@ -150,10 +151,14 @@ class Bench {
         throw std::runtime_error(fmt::format("the run stopped, in \"{}\"", SceneName()));
       if (std::exchange(lastNow, Time::now) != Time::now) stillSince = Time::realNow;
       if (Time::realNow - stillSince > kPatience)
-        throw std::runtime_error(fmt::format("the game stood still for {} s in \"{}\"", kPatience, kStage));
+        throw std::runtime_error(fmt::format("the game stood still for {} s in \"{}\", with {} to tap",
+                                             kPatience, kStage, fmt::join(rig_.pilot().Controls(), ", ")));
       KeepAlive();
-      // A panel stops the game; she answers it as a player would, and the time stands meanwhile.
-      if (Time::scale == 0 && bot_.AnswerPanel()) continue;
+      if (Time::scale > 0) {
+        answers_ = 0;
+      } else if (AnswerPanel()) {
+        continue;
+      }
       // The counting is the bench's; the newcomers are the game's work.
       const int alive = Alive(), drawCalls = gl::drawCalls;
       const Clock::time_point begun = Clock::now();
@@ -165,6 +170,22 @@ class Bench {
       measures->mostDrawCalls = std::max(measures->mostDrawCalls, gl::drawCalls - drawCalls);
     }
     return Time::now - start;
+  }
+
+  // A panel stops the game. She answers it as a player would, and after a few answers leaves it, as a player
+  // who would rather fight than watch an ad for every card.
+  bool AnswerPanel() {
+    if (answers_ >= kAnswersBeforeLeaving) {
+      for (const std::string& control : rig_.pilot().Controls()) {
+        if (control.ends_with("::ClosePanel") || control.ends_with("::Continue")) {
+          rig_.pilot().Tap(control);
+          return true;
+        }
+      }
+    }
+    if (!bot_.AnswerPanel()) return false;
+    ++answers_;
+    return true;
   }
 
   void OneFrame(int missing) {
@@ -179,6 +200,7 @@ class Bench {
   BenchOptions options_;
   Autoplay bot_;
   float heading_ = 0;
+  int answers_ = 0;
 };
 
 }  // namespace

@@ -91,6 +91,7 @@ Cards CTRL_ChoiceMagicPanel::ChoiceMagic(int slot) {
 }
 
 void ResetPanel_ChoiceMagic::OnEnable() {
+  ++openings_;
   choice_.reset();
   for (const CardSlot& slot : Rewards) slot.Reset();
   for (const CardSlot& slot : Add_Rewards) slot.Reset();
@@ -132,6 +133,8 @@ void ResetPanel_ChoiceMagic::TakeUpgrade(int slot) {
   Sounds().PlayButtonSound();
   Add_Rewards[slot].Highlight->SetActive(true);
   if (std::ranges::none_of(Add_Rewards, &CardSlot::granted)) return TakeFreeUpgrade(slot);
+  adOpening_ = openings_;
+  adCard_ = addmagic_list[slot];
   ADM->ShowRewardAd_Reward(kFirstUpgrade + slot);
 }
 
@@ -145,6 +148,7 @@ void ResetPanel_ChoiceMagic::TakeFreeUpgrade(int slot) {
 }
 
 void ResetPanel_ChoiceMagic::DeReward(int card) {
+  if (adOpening_ && *adOpening_ != openings_) return Levelup_DoReward_Power(adCard_->name);
   const int slot = card - kFirstUpgrade;
   Levelup_DoReward_Power(addmagic_list.at(slot)->name);
   Add_Rewards[slot].MarkGranted();

@@ -76,6 +76,11 @@ class ResetPanel_ChoiceMagic final : public Component {
   void TakeFreeUpgrade(int slot);
 
   std::optional<int> choice_;
+  // An ad's reward comes a moment after the ad, when she may have left for the next panel: it then grants the
+  // card it was watched for and marks nothing there.
+  int openings_ = 0;
+  std::optional<int> adOpening_;
+  const Card* adCard_ = nullptr;
 };
 
 }  // namespace sb

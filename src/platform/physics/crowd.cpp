@@ -6,21 +6,26 @@ namespace {
 // A crowd spread wider than this many cells a side is filed in larger cells.
 constexpr int kMostCellsASide = 256;
 
-void PushApart(auto& mover, auto& other) {
-  const Vec2 apart = mover.center - other.center;
-  const float squared = glm::dot(apart, apart), touching = mover.radius + other.radius;
-  if (squared >= touching * touching || mover.bottom > other.top || other.bottom > mover.top) return;
-  const float distance = std::sqrt(squared);
+}  // namespace
+
+// Most neighbours are not touching, so this is asked first and kept small.
+bool Crowd::Member::Overlaps(const Member& other) const {
+  const Vec2 apart = center - other.center;
+  const float touching = radius + other.radius;
+  return glm::dot(apart, apart) < touching * touching && bottom <= other.top && other.bottom <= top;
+}
+
+void Crowd::Member::PushApart(Member& other) {
+  const Vec2 apart = center - other.center;
+  const float distance = glm::length(apart), touching = radius + other.radius;
   const Vec2 push = distance > 1e-4f ? apart * (touching / distance - 1) : Vec2(0.6f, 0.8f) * touching;
-  const float moverMass = mover.radius * mover.radius, otherMass = other.radius * other.radius;
-  const Vec2 moverShare = push * (otherMass / (moverMass + otherMass)), otherShare = moverShare - push;
-  mover.center += moverShare;
-  mover.pushed += moverShare;
+  const float mass = radius * radius, otherMass = other.radius * other.radius;
+  const Vec2 share = push * (otherMass / (mass + otherMass)), otherShare = share - push;
+  center += share;
+  pushed += share;
   other.center += otherShare;
   other.pushed += otherShare;
 }
-
-}  // namespace
 
 void Crowd::Add(const Footprint& footprint, int index) {
   members_.push_back({footprint.center, footprint.radius, footprint.bottom, footprint.top, Vec2(0), index});
@@ -74,15 +79,25 @@ void Crowd::File() {
 // that come before this one.
 void Crowd::PushApartFrom(int cellIndex, int cellX, int cellY) {
   const int begin = cellStarts_[cellIndex], end = cellStarts_[cellIndex + 1];
-  const glm::ivec2 earlier[] = {{-1, 0}, {-1, -1}, {0, -1}, {1, -1}};
+  if (begin == end) return;
+  std::array<std::pair<int, int>, 4> earlier{};
+  int neighbours = 0;
+  for (const glm::ivec2 step :
+       {glm::ivec2(-1, 0), glm::ivec2(-1, -1), glm::ivec2(0, -1), glm::ivec2(1, -1)}) {
+    const int x = cellX + step.x, y = cellY + step.y;
+    if (x < 0 || x >= columns_ || y < 0) continue;
+    const int neighbour = y * columns_ + x;
+    earlier[neighbours++] = {cellStarts_[neighbour], cellStarts_[neighbour + 1]};
+  }
   for (int i = begin; i < end; ++i) {
     Member& mover = filed_[i];
-    for (int j = begin; j < i; ++j) PushApart(mover, filed_[j]);
-    for (const glm::ivec2 step : earlier) {
-      const int x = cellX + step.x, y = cellY + step.y;
-      if (x < 0 || x >= columns_ || y < 0) continue;
-      const int neighbour = y * columns_ + x;
-      for (int j = cellStarts_[neighbour]; j < cellStarts_[neighbour + 1]; ++j) PushApart(mover, filed_[j]);
+    for (int j = begin; j < i; ++j) {
+      if (mover.Overlaps(filed_[j])) mover.PushApart(filed_[j]);
+    }
+    for (int n = 0; n < neighbours; ++n) {
+      for (int j = earlier[n].first; j < earlier[n].second; ++j) {
+        if (mover.Overlaps(filed_[j])) mover.PushApart(filed_[j]);
+      }
     }
   }
 }

@@ -29,6 +29,10 @@ class Crowd {
     float radius, bottom, top;
     Vec2 pushed{0};
     int footprint;
+
+    bool Overlaps(const Member& other) const;
+    // Moves both, the smaller the farther.
+    void PushApart(Member& other);
   };
 
   void File();

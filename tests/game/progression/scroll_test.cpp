@@ -121,6 +121,26 @@ TEST_F(Scrolls, TeachAnUnknownSpellAndThenUpgradeItOnceFreeAndOnceForAnAd) {
   EXPECT_TRUE(vitals().Invin);
 }
 
+// The reward of an ad watched on one panel comes a moment after the ad, when she may already be on the next.
+TEST_F(Scrolls, AnAdsRewardThatComesAfterThePanelClosedLeavesTheNextPanelsFreeCardFree) {
+  CasterOf(Spell::ShadowBeam)->SetEnabled(true);
+  PickUpScrollOf(Spell::ShadowBeam, Spell::StormWall);
+  Tap(kPanel + "ChooseReward_0");
+  Wait(0.6f);
+  Tap(kPanel + "ChooseReward_3");
+  Tap("AD_Reward_4");
+  Tap(kPanel + "ClosePanel");
+  const int adsBefore = bridge.Count("ShowIncentivizedAdForTag");
+
+  PickUpScrollOf(Spell::ShadowBeam, Spell::StormWall);
+  Wait(1);
+  Tap(kPanel + "ChooseReward_0");
+  Wait(0.6f);
+  Tap(kPanel + "ChooseReward_3");
+  EXPECT_EQ(bridge.Count("ShowIncentivizedAdForTag"), adsBefore);
+  EXPECT_TRUE(CanTap(kPanel + "ClosePanel"));
+}
+
 TEST_F(Scrolls, TheGoldCardSellsTheScrollForOneGoldCoin) {
   PickUpScrollOf(Spell::LightCleave, Spell::BloodSmash);
   const double before = Database::data.Coin;
