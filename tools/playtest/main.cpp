@@ -39,17 +39,17 @@ void AddScript(CLI::App& cli, const Rig::Options& options) {
 }
 
 void AddBench(CLI::App& cli, const Rig::Options& options) {
-  static BenchOptions bench;
+  const auto bench = std::make_shared<BenchOptions>();
   CLI::App* command = cli.add_subcommand("bench", "Measure what a crowd costs in the endless stage");
-  command->add_option("--enemies", bench.enemies, "The crowd kept alive")->check(CLI::Range(1, 100'000));
-  command->add_flag("--draw", bench.draw, "Draw every frame off screen too");
+  command->add_option("--enemies", bench->enemies, "The crowd kept alive")->check(CLI::Range(1, 100'000));
+  command->add_flag("--draw", bench->draw, "Draw every frame off screen too");
   command
-      ->add_option("--seconds", bench.measuredSeconds,
+      ->add_option("--seconds", bench->measuredSeconds,
                    "Game seconds measured, after ten that settle the crowd")
       ->check(CLI::PositiveNumber);
-  command->callback([&options] {
+  command->callback([&options, bench] {
     Rig rig(options);
-    std::cout << RunBench(rig, bench).dump() << std::endl;
+    std::cout << RunBench(rig, *bench).dump() << std::endl;
     rig.world().Quit();
   });
 }

@@ -55,15 +55,15 @@ void Crowd::File() {
     widest = std::max(widest, member.radius);
   }
   const Vec2 extent = high - low;
-  cell_ = std::max({2 * widest, extent.x / (kMostCellsASide - 1), extent.y / (kMostCellsASide - 1), 1e-3f});
-  origin_ = low;
-  columns_ = static_cast<int>(extent.x / cell_) + 1;
-  rows_ = static_cast<int>(extent.y / cell_) + 1;
+  const float cell =
+      std::max({2 * widest, extent.x / (kMostCellsASide - 1), extent.y / (kMostCellsASide - 1), 1e-3f});
+  columns_ = static_cast<int>(extent.x / cell) + 1;
+  rows_ = static_cast<int>(extent.y / cell) + 1;
   cellStarts_.assign(static_cast<size_t>(columns_ * rows_) + 1, 0);
   cellOf_.resize(members_.size());
   for (size_t i = 0; i < members_.size(); ++i) {
     const glm::ivec2 at =
-        glm::min(glm::ivec2((members_[i].center - origin_) / cell_), {columns_ - 1, rows_ - 1});
+        glm::clamp(glm::ivec2((members_[i].center - low) / cell), {0, 0}, {columns_ - 1, rows_ - 1});
     cellOf_[i] = at.y * columns_ + at.x;
     ++cellStarts_[cellOf_[i] + 1];
   }

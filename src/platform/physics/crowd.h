@@ -40,8 +40,6 @@ class Crowd {
 
   std::vector<Member> members_, filed_;
   std::vector<int> cellOf_, cellStarts_;
-  Vec2 origin_{0};
-  float cell_ = 1;
   int columns_ = 0, rows_ = 0;
 };
 
