@@ -3,7 +3,9 @@
 // same seed plays the same game.
 #pragma once
 
+#include <optional>
 #include <random>
+#include <set>
 
 #include "playtest/pilot.h"
 
@@ -16,18 +18,26 @@ class Autoplay {
   // Plays for that many real seconds, or until the stage scene is left or the game quits.
   void Play(float seconds);
 
+  // From now on it revives at most that many times, then lets the run end; by default it always revives.
+  void LimitRevivals(int count) { revivalsLeft_ = count; }
+
   // Every control it tapped, in order.
   const std::vector<std::string>& taps() const { return taps_; }
 
  private:
   // Taps the best answer to whatever panel is up; false when there is none.
   bool AnswerPanel();
+  void SitThroughAd(std::string_view tapped);
   Vec2 Heading();
 
   Pilot& pilot_;
   std::mt19937_64 dice_;
   std::vector<std::string> taps_;
   float wander_ = 0;
+  std::optional<int> revivalsLeft_;
+  std::vector<std::string> lastControls_;
+  std::string lastTap_;
+  std::set<std::string> fruitless_;
 };
 
 }  // namespace sb

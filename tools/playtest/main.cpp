@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "playtest/campaign.h"
 #include "playtest/rig.h"
 #include "playtest/script.h"
 
@@ -34,6 +35,15 @@ void AddScript(CLI::App& cli, const Rig::Options& options) {
   });
 }
 
+void AddCampaign(CLI::App& cli, const Rig::Options& options) {
+  cli.add_subcommand("campaign", "Play from an empty data folder to the ending and into the endless stage")
+      ->callback([&options] {
+        Rig rig(options);
+        Campaign(rig).Play(std::cout);
+        rig.world().Quit();
+      });
+}
+
 }  // namespace
 }  // namespace sb
 
@@ -43,6 +53,7 @@ int main(int argc, char** argv) {
   cli.require_subcommand(1);
   sb::AddOptions(cli, options);
   sb::AddScript(cli, options);
+  sb::AddCampaign(cli, options);
   try {
     cli.parse(argc, argv);
   } catch (const CLI::Success& request) {
