@@ -26,10 +26,12 @@ constexpr float kKingPatience = 240, kLongestRun = 2400;
 constexpr float kIdleSeconds = 300;
 constexpr std::string_view kHome = "HomeScene";
 
+constexpr std::string_view kSkipStory = "MoveToHome_Intro::goHome";
+constexpr float kStoryPatience = 120;
 // What lets the game go on between one screen and the next, best first.
 constexpr std::string_view kWaysOn[] = {
-    "AgreeManager::OkButton", "MoveToHome_Intro::goHome",   "CloseFirstUser_Panel",
-    "TutorialManager::",      "GameManager::Confirm5Stage",
+    "AgreeManager::OkButton",     kSkipStory, "CloseFirstUser_Panel", "TutorialManager::",
+    "GameManager::Confirm5Stage",
 };
 
 bool Names(std::string_view control, std::string_view word) { return control.find(word) != control.npos; }
@@ -45,10 +47,12 @@ bool AtHome(const Pilot& pilot) {
          std::ranges::any_of(controls, [](const std::string& c) { return Names(c, "PushReadyButton"); });
 }
 
-// The first way on that can be tapped now, or nothing. At home, whatever covers the stage select is closed.
-std::optional<std::string> WayOn(const Pilot& pilot) {
+// The first way on that can be tapped now, or nothing. A story is skipped only if it does not end by itself.
+// At home, whatever covers the stage select is closed.
+std::optional<std::string> WayOn(const Pilot& pilot, double secondsInScene) {
   const std::vector<std::string> controls = pilot.Controls();
   for (std::string_view way : kWaysOn) {
+    if (way == kSkipStory && secondsInScene < kStoryPatience) continue;
     const auto found = std::ranges::find_if(controls, [&](const std::string& c) { return Names(c, way); });
     if (found != controls.end()) return *found;
   }
@@ -66,10 +70,16 @@ std::optional<std::string> WayOn(const Pilot& pilot) {
 // opened.
 void GoHome(Pilot& pilot) {
   // The home scene keeps a greeting or a tour for its first second.
-  for (double waited = 0, calm = 0; calm < kCalmSeconds; waited += kPanelSeconds) {
+  std::string scene = SceneName();
+  for (double waited = 0, inScene = 0, calm = 0; calm < kCalmSeconds; waited += kPanelSeconds) {
     if (waited > kSettlePatience) DeadEnd(pilot, "the home scene");
+    inScene = SceneName() == scene ? inScene + kPanelSeconds : 0;
+    scene = SceneName();
     calm = AtHome(pilot) ? calm + kPanelSeconds : 0;
-    if (const std::optional<std::string> way = calm > 0 ? std::nullopt : WayOn(pilot)) pilot.Tap(*way);
+    if (const std::optional<std::string> way = calm > 0 ? std::nullopt : WayOn(pilot, inScene)) {
+      fmt::print(stderr, "campaign: {} in \"{}\"\n", *way, SceneName());
+      pilot.Tap(*way);
+    }
     pilot.Wait(kPanelSeconds);
   }
 }
