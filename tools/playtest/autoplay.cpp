@@ -1,10 +1,13 @@
 #include "playtest/autoplay.h"
 
+#include <fmt/core.h>
+
 #include "game/enemies/attacks/attack.h"
 #include "game/enemies/enemy_ai.h"
 #include "game/progression/chest.h"
 #include "game/progression/pickups.h"
 #include "game/progression/scroll.h"
+#include "game/progression/soul_shop.h"
 #include "game/run/lookup.h"
 #include "platform/visual/model.h"
 #include "platform/world/time.h"
@@ -13,7 +16,9 @@ namespace sb {
 namespace {
 
 constexpr float kThinkSeconds = 0.1f;
-constexpr float kEnemyReach = 3.5f, kDangerMargin = 1.2f, kPickupReach = 9;
+// The stand-in ad closes by itself within seconds, and pays a moment later.
+constexpr float kAdPatience = 15, kRewardSeconds = 0.5f;
+constexpr float kEnemyReach = 3.5f, kDangerMargin = 1.2f, kPickupReach = 9, kKeeperReach = 100;
 
 bool Names(std::string_view control, std::string_view word) { return control.find(word) != control.npos; }
 
@@ -76,8 +81,11 @@ bool InARun() { return FindWithTag("Player") != nullptr; }
 
 bool IsPickup(const Object& object) {
   return object.Get<LandedCollector>() || object.Get<EnemySoul>() || object.Get<Exp_Bottle>() ||
-         object.Get<Chest>() || object.Get<MagicScroll>();
+         object.Get<Chest>() || object.Get<MagicScroll>() || object.Get<God>();
 }
+
+// The keeper is the way on from his field, wherever he stands.
+float ReachOf(const Object& pickup) { return pickup.Get<God>() ? kKeeperReach : kPickupReach; }
 
 }  // namespace
 
@@ -102,6 +110,16 @@ bool Autoplay::AnswerPanel() {
   std::vector<std::string> controls = pilot_.Controls();
   // The stand-in ad closes by itself with its reward; closing it early would forfeit that.
   std::erase_if(controls, [](const std::string& c) { return c == "Joystick" || Names(c, "AdPlaceholder"); });
+  if (revivalsLeft_ == 0) std::erase_if(controls, [](const std::string& c) { return Names(c, "Revival"); });
+  // A tap that changed nothing, such as on a card already at its limit, is not made again while nothing else
+  // changes.
+  if (controls == lastControls_) {
+    fruitless_.insert(lastTap_);
+  } else {
+    lastControls_ = controls;
+    fruitless_.clear();
+  }
+  std::erase_if(controls, [&](const std::string& c) { return fruitless_.contains(c); });
   std::vector<std::string> choice;
   for (std::string_view wanted : kWanted) {
     for (const std::string& control : controls)
@@ -112,10 +130,12 @@ bool Autoplay::AnswerPanel() {
   const bool paused = Time::scale == 0;
   if (choice.empty() && paused)
     std::ranges::copy_if(controls, std::back_inserter(choice), [](const auto& c) { return !Shunned(c); });
-  // On the pause panel, the pause button goes on; anywhere else, only a stuck game leaves the run.
+  // On the pause panel, the pause button goes on; when she will not get up again, she goes home rather than
+  // start over; anywhere else, only a stuck game leaves the run.
   if (choice.empty() && paused) {
+    const std::string_view way = revivalsLeft_ == 0 ? "Home" : "Pause";
     for (const std::string& control : controls)
-      if (Names(control, "Pause")) choice.push_back(control);
+      if (Names(control, "Pause") || Names(control, way)) choice.push_back(control);
     if (choice.empty()) choice = controls;
   }
   if (choice.empty()) return false;
@@ -125,10 +145,20 @@ bool Autoplay::AnswerPanel() {
   if (pilot_.CanTap(tapped)) {
     pilot_.Tap(tapped);
     taps_.push_back(tapped);
+    lastTap_ = tapped;
+    if (World::Current().suspended) SitThroughAd(tapped);
   }
   // Panels pop in and out in real time.
   pilot_.Wait(0.3f);
   return true;
+}
+
+// A second tap while the ad plays out would buy a second ad, and another could leave before it pays.
+void Autoplay::SitThroughAd(std::string_view tapped) {
+  if (!pilot_.WaitUntil([] { return !World::Current().suspended; }, kAdPatience))
+    throw std::runtime_error(fmt::format("the ad behind {} never closed", tapped));
+  pilot_.Wait(kRewardSeconds);
+  if (revivalsLeft_ && Names(tapped, "Revival")) --*revivalsLeft_;
 }
 
 Vec2 Autoplay::Heading() {
@@ -154,7 +184,7 @@ Vec2 Autoplay::Heading() {
       push += Flee(at, Flat(object->position()), 0.5f * std::max(size.x, size.z) + kDangerMargin, 4);
     } else if (IsPickup(*object)) {
       const Vec2 point = Flat(object->position());
-      if (glm::distance(at, point) < kPickupReach &&
+      if (glm::distance(at, point) < ReachOf(*object) &&
           (!nearest || glm::distance(at, point) < glm::distance(at, *nearest)))
         nearest = point;
     }

@@ -3,7 +3,9 @@
 // same seed plays the same game.
 #pragma once
 
+#include <optional>
 #include <random>
+#include <set>
 
 #include "playtest/pilot.h"
 
@@ -17,6 +19,9 @@ class Autoplay {
   // Returns whether it did.
   bool Play(float seconds, const std::function<bool()>& done = {});
 
+  // From now on it revives at most that many times, then lets the run end; by default it always revives.
+  void LimitRevivals(int count) { revivalsLeft_ = count; }
+
   // Every control it tapped, in order.
   const std::vector<std::string>& taps() const { return taps_; }
 
@@ -24,12 +29,17 @@ class Autoplay {
   bool AnswerPanel();
 
  private:
+  void SitThroughAd(std::string_view tapped);
   Vec2 Heading();
 
   Pilot& pilot_;
   std::mt19937_64 dice_;
   std::vector<std::string> taps_;
   float wander_ = 0;
+  std::optional<int> revivalsLeft_;
+  std::vector<std::string> lastControls_;
+  std::string lastTap_;
+  std::set<std::string> fruitless_;
 };
 
 }  // namespace sb

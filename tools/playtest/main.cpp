@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "playtest/bench.h"
+#include "playtest/campaign.h"
 #include "playtest/gallery.h"
 #include "playtest/monkey.h"
 #include "playtest/rig.h"
@@ -84,6 +85,15 @@ void AddGallery(CLI::App& cli, const Rig::Options& options) {
   });
 }
 
+void AddCampaign(CLI::App& cli, const Rig::Options& options) {
+  cli.add_subcommand("campaign", "Play from an empty data folder to the ending and into the endless stage")
+      ->callback([&options] {
+        Rig rig(options);
+        Campaign(rig).Play(std::cout);
+        rig.world().Quit();
+      });
+}
+
 }  // namespace
 }  // namespace sb
 
@@ -96,6 +106,7 @@ int main(int argc, char** argv) {
   sb::AddBench(cli, options);
   sb::AddMonkey(cli, options);
   sb::AddGallery(cli, options);
+  sb::AddCampaign(cli, options);
   try {
     cli.parse(argc, argv);
   } catch (const CLI::Success& request) {
