@@ -2,15 +2,13 @@
 // stage select to his fall and the clear, and the endless field of stars with its rising level.
 #include <gmock/gmock.h>
 
-#include <fstream>
-#include <nlohmann/json.hpp>
-
 #include "game/core/database.h"
 #include "game/enemies/curse.h"
 #include "game/enemies/director.h"
 #include "game/run/lookup.h"
 #include "playtest/autoplay.h"
 #include "playtest/rig.h"
+#include "support/roads.h"
 
 namespace sb {
 namespace {
@@ -19,35 +17,10 @@ using testing::ElementsAre;
 
 // A mage strong enough to take the demon king's hit points in sizeable bites.
 void WriteStrongSave(const std::filesystem::path& folder, int stage) {
-  std::ofstream(folder / "TempUser_DATA") << nlohmann::json{{"FirstPlay", false},
-                                                            {"Agree", true},
-                                                            {"EndFirstPlay", true},
-                                                            {"Tutorial_Gem", true},
-                                                            {"Confirm5Stage", true},
-                                                            {"Stage", stage},
-                                                            {"MagicBall_damage", 10'000'000},
-                                                            {"MagicBall_count", 4},
-                                                            {"MagicBall_coolTime", 0.3},
-                                                            {"_PlayerMaxHP_Level", 40},
-                                                            {"_GenerationHP", 0.05},
-                                                            {"MagneticItem_Pay", true}};
-}
-
-void CloseTheStartPanels(Pilot& pilot, std::string_view scene) {
-  pilot.UntilScene(scene, 10);
-  pilot.UntilControl("StartPanel::CloseStartPanel", 5);
-  pilot.Tap("StartPanel::CloseStartPanel");
-  if (pilot.CanTap("SuggestionPackage::ClosePanel_Mag")) pilot.Tap("SuggestionPackage::ClosePanel_Mag");
-}
-
-std::string LastEndOfPlay(const std::filesystem::path& folder) {
-  std::string last;
-  std::ifstream file(folder / "analytics.jsonl");
-  for (std::string line; std::getline(file, line);) {
-    const nlohmann::json event = nlohmann::json::parse(line);
-    if (event["event"] == "gt_end_play") last = event["parameters"];
-  }
-  return last;
+  nlohmann::json save = StrongSave(10'000'000);
+  save["Confirm5Stage"] = true;
+  save["Stage"] = stage;
+  WriteSave(folder, save);
 }
 
 TEST(FinalRoad, AStrongMageMeetsEveryStepInOrderAndVodurasFallClearsTheStage) {
@@ -57,14 +30,7 @@ TEST(FinalRoad, AStrongMageMeetsEveryStepInOrderAndVodurasFallClearsTheStage) {
   {
     Rig rig({.dataFolder = folder.path()});
     Pilot& pilot = rig.pilot();
-    pilot.UntilScene("HomeScene");
-    pilot.UntilControl("StageButton::PushReadyButton");
-    pilot.Tap("StageButton::PushReadyButton");
-    pilot.UntilControl("StageButton::SelectStage(4)", 2);
-    pilot.Tap("StageButton::SelectStage(4)");
-    pilot.UntilControl("StageButton::PushStartButton", 2);
-    pilot.Tap("StageButton::PushStartButton");
-    CloseTheStartPanels(pilot, "Stage5");
+    ChooseStage(pilot, kFinalStage);
 
     const Subscription watch = pilot.onFrame.Subscribe([&] {
       if (SceneStage() != kFinalStage) return;
@@ -88,14 +54,7 @@ TEST(FinalRoad, TheEndlessStageHasNoKingOnlyARisingLevelAndACurseAtAHundred) {
   WriteStrongSave(folder.path(), 6);
   Rig rig({.dataFolder = folder.path()});
   Pilot& pilot = rig.pilot();
-  pilot.UntilScene("HomeScene");
-  pilot.UntilControl("StageButton::PushReadyButton_Infinity");
-  pilot.Tap("StageButton::PushReadyButton_Infinity");
-  pilot.UntilControl("StageButton::SelectStage_Infinity", 2);
-  pilot.Tap("StageButton::SelectStage_Infinity");
-  pilot.UntilControl("StageButton::PushStartButton_Infinity", 2);
-  pilot.Tap("StageButton::PushStartButton_Infinity");
-  CloseTheStartPanels(pilot, "Stage6");
+  ChooseStage(pilot, kEndlessStage);
 
   const RespawnEnemy& director = TheController<RespawnEnemy>();
   bool toldOfARise = false, metABoss = false;

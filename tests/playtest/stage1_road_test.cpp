@@ -2,15 +2,13 @@
 // panels, death and revival, to the Scorpion King's fall and the stage clear, all by taps and the joystick.
 #include <gmock/gmock.h>
 
-#include <fstream>
-#include <nlohmann/json.hpp>
-
 #include "game/core/database.h"
 #include "game/enemies/enemy_ai.h"
 #include "game/enemies/story/boss_talk.h"
 #include "game/enemies/story/player_chat.h"
 #include "playtest/autoplay.h"
 #include "playtest/rig.h"
+#include "support/roads.h"
 
 namespace sb {
 namespace {
@@ -45,30 +43,6 @@ Outcome PlayStage(Pilot& pilot, float seconds) {
   return outcome;
 }
 
-void ChooseTheDesert(Pilot& pilot) {
-  pilot.UntilScene("HomeScene");
-  pilot.UntilControl("StageButton::PushReadyButton");
-  pilot.Tap("StageButton::PushReadyButton");
-  pilot.UntilControl("StageButton::SelectStage(0)", 2);
-  pilot.Tap("StageButton::SelectStage(0)");
-  pilot.UntilControl("StageButton::PushStartButton", 2);
-  pilot.Tap("StageButton::PushStartButton");
-  pilot.UntilScene("Stage1", 10);
-  pilot.UntilControl("StartPanel::CloseStartPanel", 5);
-  pilot.Tap("StartPanel::CloseStartPanel");
-  if (pilot.CanTap("SuggestionPackage::ClosePanel_Mag")) pilot.Tap("SuggestionPackage::ClosePanel_Mag");
-}
-
-std::vector<nlohmann::json> Events(const std::filesystem::path& folder, std::string_view name) {
-  std::vector<nlohmann::json> found;
-  std::ifstream file(folder / "analytics.jsonl");
-  for (std::string line; std::getline(file, line);) {
-    nlohmann::json event = nlohmann::json::parse(line);
-    if (event["event"] == name) found.push_back(std::move(event));
-  }
-  return found;
-}
-
 // The keys of a parameter string "key#%#value#%#key#%#value#%#".
 std::vector<std::string> Keys(const std::string& parameters) {
   std::vector<std::string> keys;
@@ -96,7 +70,7 @@ TEST(Stage1Road, ANewPlayerArrivesFightsChoosesCardsFallsAndIsRevived) {
   pilot.Tap("MoveToHome_Intro::goHome");
   pilot.UntilControl("CloseFirstUser_Panel");
   pilot.Tap("CloseFirstUser_Panel");
-  ChooseTheDesert(pilot);
+  ChooseStage(pilot, 1);
   pilot.UntilControl("ResetPanel_Levelup_First::ClosePanel", 5);
   pilot.Tap("ResetPanel_Levelup_First::ClosePanel");
   // The bonuses lead straight to the first level-up.
@@ -121,13 +95,10 @@ TEST(Stage1Road, ANewPlayerArrivesFightsChoosesCardsFallsAndIsRevived) {
 
 TEST(Stage1Road, AStrongMageBeatsTheKingAndTheClearOutlivesARestart) {
   TemporaryFolder folder;
-  std::ofstream(folder.path() / "TempUser_DATA")
-      << R"({"FirstPlay": false, "Agree": true, "EndFirstPlay": true, "Tutorial_Gem": true,
-             "MagicBall_damage": 1500, "MagicBall_count": 4, "MagicBall_coolTime": 0.3,
-             "_PlayerMaxHP_Level": 40, "_GenerationHP": 0.05, "MagneticItem_Pay": true})";
+  WriteSave(folder.path(), StrongSave(1500));
   {
     Rig rig({.dataFolder = folder.path()});
-    ChooseTheDesert(rig.pilot());
+    ChooseStage(rig.pilot(), 1);
     const Outcome outcome = PlayStage(rig.pilot(), 1800);
     EXPECT_TRUE(outcome.metBoss);
     EXPECT_GT(outcome.conversation, 0) << "the king and the mage talked";

@@ -9,26 +9,12 @@
 #include "game/enemies/enemy_ai.h"
 #include "playtest/autoplay.h"
 #include "playtest/rig.h"
+#include "support/roads.h"
 
 namespace sb {
 namespace {
 
 using testing::HasSubstr;
-
-void Choose(Pilot& pilot, int stage) {
-  pilot.UntilScene("HomeScene");
-  pilot.UntilControl("StageButton::PushReadyButton");
-  pilot.Tap("StageButton::PushReadyButton");
-  const std::string card = "StageButton::SelectStage(" + std::to_string(stage - 1) + ")";
-  pilot.UntilControl(card, 2);
-  pilot.Tap(card);
-  pilot.UntilControl("StageButton::PushStartButton", 2);
-  pilot.Tap("StageButton::PushStartButton");
-  pilot.UntilScene("Stage" + std::to_string(stage), 10);
-  pilot.UntilControl("StartPanel::CloseStartPanel", 5);
-  pilot.Tap("StartPanel::CloseStartPanel");
-  if (pilot.CanTap("SuggestionPackage::ClosePanel_Mag")) pilot.Tap("SuggestionPackage::ClosePanel_Mag");
-}
 
 // The bot plays until the stage is left; returns the king it met.
 std::optional<Kind> PlayToTheEnd(Pilot& pilot) {
@@ -46,16 +32,6 @@ nlohmann::json Read(const std::filesystem::path& file) {
   return nlohmann::json::parse(in, nullptr, false);
 }
 
-std::string LastEndOfPlay(const std::filesystem::path& folder) {
-  std::string last;
-  std::ifstream file(folder / "analytics.jsonl");
-  for (std::string line; std::getline(file, line);) {
-    const nlohmann::json event = nlohmann::json::parse(line);
-    if (event["event"] == "gt_end_play") last = event["parameters"];
-  }
-  return last;
-}
-
 struct Road {
   int stage;
   Kind king;
@@ -66,13 +42,12 @@ class StageRoad : public testing::TestWithParam<Road> {};
 TEST_P(StageRoad, AStrongMageBeatsTheKingAndTheFirstClearOutlivesARestart) {
   const auto [stage, king] = GetParam();
   TemporaryFolder folder;
-  std::ofstream(folder.path() / "TempUser_DATA")
-      << R"({"FirstPlay": false, "Agree": true, "EndFirstPlay": true, "Tutorial_Gem": true, "Stage": )"
-      << stage << R"(, "MagicBall_damage": 1e8, "MagicBall_count": 4, "MagicBall_coolTime": 0.3,
-             "_PlayerMaxHP_Level": 40, "_GenerationHP": 0.05, "MagneticItem_Pay": true})";
+  nlohmann::json save = StrongSave(1e8);
+  save["Stage"] = stage;
+  WriteSave(folder.path(), save);
   {
     Rig rig({.dataFolder = folder.path()});
-    Choose(rig.pilot(), stage);
+    ChooseStage(rig.pilot(), stage);
     EXPECT_EQ(PlayToTheEnd(rig.pilot()), king);
     EXPECT_EQ(SceneName(), "After" + std::to_string(stage) + "Stage") << "the story goes on";
     rig.world().Quit();
