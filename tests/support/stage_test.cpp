@@ -47,4 +47,11 @@ std::vector<Object*> StageTest::InPlay(Kind kind) {
   return copies;
 }
 
+double StageTest::StandOrWalkOut(bool dodging, Vec2 away, float seconds) {
+  if (dodging) Steer(away);
+  Wait(seconds);
+  Release();
+  return vitals().PlayerMaxHP - vitals().PlayerCurHP();
+}
+
 }  // namespace sb

@@ -20,6 +20,9 @@ class StageTest : public GameTest {
   static EnemyAI& Dummy(Vec2 offset, double hp = 1e9);
   // The copies of that kind that are out of their pool.
   static std::vector<Object*> InPlay(Kind kind);
+  // Lets a marked blow play out for `seconds` with her standing still, or walking `away` when `dodging`, and
+  // returns the hit points she has lost since she entered.
+  double StandOrWalkOut(bool dodging, Vec2 away, float seconds);
 
   static GameManager& manager() { return TheController<GameManager>(); }
   static RespawnEnemy& director() { return TheController<RespawnEnemy>(); }

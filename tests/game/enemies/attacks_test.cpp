@@ -52,10 +52,7 @@ class EnemyAttacks : public StageTest {
     Wait(std::max(0.f, assault.period - 0.05f));
     for (const int roll : assault.rolls) Chance().Script({roll});
     Wait(0.25f);
-    if (dodging) Steer(assault.dodge);
-    Wait(assault.period == 5 ? 4.5f : 2.5f);
-    Release();
-    return vitals().PlayerMaxHP - vitals().PlayerCurHP();
+    return StandOrWalkOut(dodging, assault.dodge, assault.period == 5 ? 4.5f : 2.5f);
   }
 };
 

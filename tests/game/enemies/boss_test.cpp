@@ -82,10 +82,7 @@ TEST_F(ScorpionKing, HisMarkedBlowsLandOnAStillPlayerAndMissOneWhoWalksOut) {
       Wait(1.9f);
       Chance().Script({blow.roll});
       Wait(0.3f);
-      if (dodging) Steer(blow.dodge);
-      Wait(2);
-      Release();
-      EXPECT_EQ(vitals().PlayerMaxHP - vitals().PlayerCurHP(), dodging ? 0 : blow.lost);
+      EXPECT_EQ(StandOrWalkOut(dodging, blow.dodge, 2), dodging ? 0 : blow.lost);
     }
   }
 }

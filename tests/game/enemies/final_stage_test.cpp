@@ -268,10 +268,7 @@ TEST_F(FinalStage, TheFormsMarkedBlowsLandOnAStillPlayerAndMissOneWhoWalksOut) {
       rule.randAttackTime = 0;
       Chance().Script({5, blow.roll});
       Wait(0.2f);
-      if (dodging) Steer(blow.dodge);
-      Wait(2.5f);
-      Release();
-      const double lost = vitals().PlayerMaxHP - vitals().PlayerCurHP();
+      const double lost = StandOrWalkOut(dodging, blow.dodge, 2.5f);
       if (dodging) {
         EXPECT_EQ(lost, 0);
       } else {
