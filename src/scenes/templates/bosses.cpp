@@ -113,15 +113,7 @@ void BuildScorpionKing(Object& king) {
 
 // Thin while it aims, full in the window in which it hurts, then it thins away.
 const AnimatorGraph& BeamGraph() {
-  const auto track = [](Object& beam, float seconds) {
-    const float width = seconds < TimedBeam::kOpens ? Lerp(0.2f, 0.5f, seconds / TimedBeam::kOpens)
-                        : seconds < TimedBeam::kCloses
-                            ? 1
-                            : std::max(0.f, 1 - (seconds - TimedBeam::kCloses) * 2.5f);
-    Aura& aura = beam.Need<Aura>();
-    aura.size = {kBeamWidth * width, kBeamWidth * width, kBeamLength};
-  };
-  static const AnimatorGraph graph{{{"Fire", Motion::Still, TimedBeam::kEnds, false, {}, track}}};
+  static const AnimatorGraph graph{{TimedBeamClip("Fire", kBeamWidth, kBeamLength, 0.5f, 2.5f)}};
   return graph;
 }
 

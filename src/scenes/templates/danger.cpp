@@ -1,5 +1,6 @@
 #include "scenes/templates/danger.h"
 
+#include "game/enemies/attacks/beams.h"
 #include "game/layers.h"
 #include "platform/services/audio_source.h"
 
@@ -40,6 +41,17 @@ Clip Shows(Clip clip, std::vector<Showing> windows) {
 
 ClipEvent SoundAt(float time, std::string clip) {
   return {time, [clip = std::move(clip)](Object&) { PlayOnce(clip); }};
+}
+
+Clip TimedBeamClip(Symbol state, float width, float length, float thin, float fade) {
+  const auto track = [=](Object& beam, float seconds) {
+    const float share = seconds < TimedBeam::kOpens ? Lerp(0.2f, thin, seconds / TimedBeam::kOpens)
+                        : seconds < TimedBeam::kCloses
+                            ? 1
+                            : std::max(0.f, 1 - (seconds - TimedBeam::kCloses) * fade);
+    beam.Need<Aura>().size = {width * share, width * share, length};
+  };
+  return {state, Motion::Still, TimedBeam::kEnds, false, {}, track};
 }
 
 }  // namespace sb

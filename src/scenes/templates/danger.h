@@ -28,4 +28,8 @@ Clip Shows(Clip clip, std::vector<Showing> windows);
 
 ClipEvent SoundAt(float time, std::string clip);
 
+// The clip of a beam that hurts as `TimedBeam` times it: `thin` of its full width while it aims, full in the
+// window in which it hurts, then narrowing by `fade` of its width a second. Its aura is `width` by `length`.
+Clip TimedBeamClip(Symbol state, float width, float length, float thin, float fade);
+
 }  // namespace sb

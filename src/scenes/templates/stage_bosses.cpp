@@ -118,15 +118,7 @@ void BuildSunfloraPixie(Object& pixie) {
 
 // Thin while it gathers, full in the window in which it hurts, then it blows away.
 const AnimatorGraph& StormBeamGraph() {
-  const auto track = [](Object& beam, float seconds) {
-    const float width = seconds < TimedBeam::kOpens ? Lerp(0.2f, 0.6f, seconds / TimedBeam::kOpens)
-                        : seconds < TimedBeam::kCloses
-                            ? 1
-                            : std::max(0.f, 1 - (seconds - TimedBeam::kCloses) * 2);
-    Aura& aura = beam.Need<Aura>();
-    aura.size = {kStormBeamWidth * width, kStormBeamWidth * width, kStormBeamLength};
-  };
-  static const AnimatorGraph graph{{{"Blow", Motion::Still, TimedBeam::kEnds, false, {}, track}}};
+  static const AnimatorGraph graph{{TimedBeamClip("Blow", kStormBeamWidth, kStormBeamLength, 0.6f, 2)}};
   return graph;
 }
 
