@@ -93,6 +93,4 @@ const StageGrounds& GroundsOf(int stage) {
   return kStages[std::clamp(stage, 1, static_cast<int>(std::size(kStages))) - 1];
 }
 
-const GroundTexture& ShopGround() { return *Named("Shop"); }
-
 }  // namespace sb

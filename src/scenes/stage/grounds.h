@@ -18,7 +18,4 @@ struct StageGrounds {
 // Stages count from 1 to 6; any other number gives the nearest.
 const StageGrounds& GroundsOf(int stage);
 
-// The calm tiles of the keeper's shop area.
-const GroundTexture& ShopGround();
-
 }  // namespace sb

@@ -8,8 +8,7 @@
 namespace sb {
 namespace {
 
-constexpr Color kStone = Hex(0xC3995D), kStoneLight = Hex(0xF2D9A8), kAmber = Hex(0xE07808),
-                kDust = Hex(0xD8C4A0);
+constexpr Color kStone = Hex(0xC3995D), kStoneLight = Hex(0xF2D9A8), kDust = Hex(0xD8C4A0);
 constexpr int kStones = 8;
 constexpr float kRingRadius = 1.25f, kStoneRadius = 0.34f;
 constexpr float kDegreesPerSecond = 70;
