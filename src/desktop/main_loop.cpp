@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "desktop/app.h"
+#include "desktop/frame_log.h"
 #include "desktop/render/renderer.h"
 #include "desktop/window.h"
 #include "platform/world/input.h"
@@ -22,6 +23,8 @@ constexpr int kFastestFrameRate = 240;
 
 std::atomic<bool> signalled = false;
 
+int TargetRate() { return Time::targetFrameRate > 0 ? Time::targetFrameRate : kFastestFrameRate; }
+
 // By position, so that the same four keys work on any keyboard layout.
 Vec2 KeyboardAxes() {
   const Uint8* keys = SDL_GetKeyboardState(nullptr);
@@ -32,13 +35,15 @@ Vec2 KeyboardAxes() {
 
 class MainLoop {
  public:
-  MainLoop(App& app, Window& window, Renderer& renderer) : app_(app), window_(window), renderer_(renderer) {}
+  MainLoop(App& app, Window& window, Renderer& renderer)
+      : app_(app), window_(window), renderer_(renderer), log_(services().edition.debug) {}
 
   void Run() {
     ReportScreenSize();
     while (!signalled && !app_.world().quitRequested()) {
       if (inBackground_) SDL_WaitEventTimeout(nullptr, kIdleMilliseconds);
       for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+      began_ = Clock::now();
       if (!inBackground_) Advance();
       if (std::exchange(stale_, false) && window_.visible()) Draw();
       if (!inBackground_) Pace();
@@ -112,11 +117,12 @@ class MainLoop {
   void Draw() {
     renderer_.Draw(window_.sizeInPixels());
     window_.Present();
+    log_.Presented(app_.world().sceneName(), began_, TargetRate());
   }
 
   // A late frame is not made up for by hurrying the next ones.
   void Pace() {
-    const int rate = Time::targetFrameRate > 0 ? Time::targetFrameRate : kFastestFrameRate;
+    const int rate = TargetRate();
     due_ = std::max(due_ + Clock::duration(std::chrono::seconds(1)) / rate, Clock::now());
     std::this_thread::sleep_until(due_);
   }
@@ -124,6 +130,8 @@ class MainLoop {
   App& app_;
   Window& window_;
   Renderer& renderer_;
+  FrameLog log_;
+  Clock::time_point began_;
   bool inBackground_ = false;
   bool stale_ = true;
   Clock::time_point lastFrame_ = Clock::now(), due_ = lastFrame_;

@@ -1,5 +1,6 @@
 #include "desktop/render/sprites.h"
 
+#include "desktop/render/first_use.h"
 #include "desktop/render/model_pass.h"
 
 namespace sb {
@@ -78,6 +79,7 @@ const Sprite& Sprites::Icon(const std::string& name, glm::ivec2 box) {
 }
 
 Sprites::Picture Sprites::MakePicture(const std::string& name, glm::ivec2 box) {
+  const FirstUse::Timer timer(&FirstUse::pictures);
   const Bitmap bitmap =
       name.starts_with(kModelPrefix)
           ? Portrait(std::string_view(name).substr(kModelPrefix.size()), std::min(box.x, box.y))
@@ -104,6 +106,7 @@ const GlyphSprite& Sprites::Letter(Glyph glyph, float pixelsPerEm) {
   const uint64_t key = uint64_t(detail.pixelsPerEm) << 32 | glyph.face << 16 | glyph.index;
   const auto [entry, isNew] = glyphs_.try_emplace(key);
   if (!isNew) return entry->second;
+  const FirstUse::Timer timer(&FirstUse::glyphs);
   const DistanceField field = fonts_.Render(glyph, detail.pixelsPerEm, detail.spread);
   if (field.values.empty()) return entry->second;
   Bitmap bitmap(field.size);

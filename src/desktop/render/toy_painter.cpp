@@ -2,6 +2,8 @@
 
 #include <glm/gtc/matrix_access.hpp>
 
+#include "desktop/render/first_use.h"
+
 namespace sb {
 namespace {
 
@@ -158,7 +160,10 @@ void ToyPainter::DrawBatch(const Toy& toy, Batch& batch) {
   size_t level = 0;
   while (level + 1 < kDetails.size() && kDetails[level] * kAllowedStretch < batch.pixelsPerUnit) ++level;
   std::optional<Mesh>& mesh = batch.meshes[level];
-  if (!mesh) mesh.emplace(Bake(toy, kDetails[level]), batch.buffer);
+  if (!mesh) {
+    const FirstUse::Timer timer(&FirstUse::meshes);
+    mesh.emplace(Bake(toy, kDetails[level]), batch.buffer);
+  }
 
   batch.buffer.Upload(batch.instances);
   mesh->array.DrawIndexed(0, mesh->indices, static_cast<int>(batch.instances.size()));
