@@ -165,6 +165,14 @@ Sitting FirstStage() {
                "tap ResetNextStageChoice::ChooseReward_0; autoplay 3; summon God; "
                "until control SoulShop_Panel::ChooseReward_7 10; wait 1"},
               {"stage1-ad-break", "tap SoulShop_Panel::ChooseReward_7; wait 1; show ADBreakPanel; wait 1"},
+          }};
+}
+
+// A crowd she cannot thin: her ball barely scratches, so the curse runs its course and the crowd wins. Her
+// health lasts past the first countdown and not much longer.
+Sitting Outnumbered() {
+  return {.save = With(Regular(), {{"MagicBall_damage", 0.01}, {"_PlayerMaxHP_Level", 8}}).dump(),
+          .pictures = {
               {"stage1-curse",
                Run(1, "summon Scorpling_Yellow 45; until control Cursemovespeed_Panel::Curse_Panel 5; wait 1",
                    false)},
@@ -334,8 +342,8 @@ Sitting Story() {
 }  // namespace
 
 std::vector<Sitting> GallerySittings(bool debug) {
-  std::vector<Sitting> sittings = {FirstLaunch(), Tutorial(),   NotSignedIn(),
-                                   FirstStage(),  HomePanels(), BeforeTheLastStage()};
+  std::vector<Sitting> sittings = {FirstLaunch(), Tutorial(),   NotSignedIn(),       FirstStage(),
+                                   Outnumbered(), HomePanels(), BeforeTheLastStage()};
   std::ranges::move(SpellsInAction(), std::back_inserter(sittings));
   sittings.push_back(Fields());
   sittings.push_back(Bosses());

@@ -48,6 +48,8 @@ inline constexpr int kBackdrop = -10;
 inline constexpr int kInWorld = 1;
 inline constexpr int kJoystick = 5;
 inline constexpr int kHud = 10;
+// What the field tells for a moment stands over the bars and under any panel that opens meanwhile.
+inline constexpr int kFieldNotice = 15;
 inline constexpr int kPanel = 20;
 inline constexpr int kPopup = 30;
 inline constexpr int kTutorial = 40;

@@ -16,8 +16,22 @@ using namespace kit;
 
 constexpr float kBarTop = 150;
 constexpr Color kSoulGlow = Hex(0x7FF0FF);
+// How far ahead of her, along the ground, the camera slides while a boss is up, and how fast, in real time.
+constexpr float kBossLean = 2.5f, kLeanPerSecond = 3;
 
 std::string BossName(Kind boss) { return "BossName_" + std::string(InfoOf(boss).kindName); }
+
+// A boss comes five steps ahead of her and stands three wide, into the top bars; while his bar is up the
+// camera slides ahead so that he stands clear of them, and it comes back to her when he goes.
+void LeanTowardsBoss(const Stage& stage, const Object& bar) {
+  Object* framing = stage.player.Find("Framing");
+  if (!framing) return;
+  framing->Add<EachFrame>([framing, &bar, lean = 0.f]() mutable {
+    lean = MoveTowards(lean, bar.activeSelf() ? kBossLean : 0, kLeanPerSecond * Time::realDelta);
+    // Along the ground ahead, whatever the mount's tilt and her turn; the mount has taken its place by now.
+    framing->localPosition = glm::conjugate(framing->parent()->rotation()) * Vec3(0, 0, lean);
+  });
+}
 
 void AddBossBar(const Stage& stage, Kind boss) {
   Object& screen = Screen("BossBar", order::kHud + 1);
@@ -44,6 +58,7 @@ void AddBossBar(const Stage& stage, Kind boss) {
   });
   stage.director.BossHP_bar = gauge.object();
   stage.director.BossHP_bar_text = hitPoints.object();
+  LeanTowardsBoss(stage, bar);
 }
 
 // How often the graveyard's king will rise again, shown while he has revivals left.

@@ -62,7 +62,7 @@ void AddBadge(Object& hud, Cursemovespeed& curse) {
 
 // Fades slowly enough to be read in the middle of a fight.
 Label& AddStackNotice() {
-  Object& strip = Panel(Screen("CurseNotice", order::kNotice), Centered({1000, 130}, {0, 330}),
+  Object& strip = Panel(Screen("CurseNotice", order::kFieldNotice), Centered({1000, 130}, {0, 330}),
                         kCurseDeep.WithAlpha(0.85f), 48)
                       .object();
   Label& label = Words(strip, Fill(30, 10, 30, 10), "", kOnField.Sized(42));

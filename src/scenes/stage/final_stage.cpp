@@ -11,7 +11,8 @@ namespace {
 
 using namespace kit;
 
-constexpr float kLevelTop = 306, kNoticeTop = 470, kNoticeSeconds = 2.5f;
+// The notice stands under her, clear of the crowd-curse bubble and badge above her and of its strip below.
+constexpr float kLevelTop = 306, kNoticeTop = 1010, kNoticeSeconds = 2.5f;
 
 }  // namespace
 
@@ -37,7 +38,7 @@ Object& AddRevivalLabel(Object& bar) {
   return count.object();
 }
 
-// The level sits under the kill line; each rise is told for a moment over the field.
+// The level sits under the kill line; each rise is told for a moment under her.
 void AddEndlessLevel(const Stage& stage) {
   Object& pill =
       Panel(stage.hud, Pin(anchor::kTopLeft, {36, kLevelTop}, {270, 76}), kInk.WithAlpha(0.85f), kRound)
@@ -48,7 +49,7 @@ void AddEndlessLevel(const Stage& stage) {
       Words(pill, Pin(anchor::kRight, {-22, 0}, {90, 64}), "0", kAmount.Sized(40).In(kGold).Right());
   stage.director.level_Info = level;
 
-  Object& notice = Group(Screen("LevelNotice", order::kNotice), "next_Text", Top(kNoticeTop, 210, 60));
+  Object& notice = Group(Screen("LevelNotice", order::kFieldNotice), "next_Text", Top(kNoticeTop, 210, 60));
   Glow(notice, Centered({900, 260}), kGold.WithAlpha(0.35f));
   Live(
       notice, Top(0, 130), [&level] { return Translate("EndlessLevel") + " " + level.text(); },

@@ -78,12 +78,15 @@ Object& AddPlayer(Object& controller) {
   return player;
 }
 
-void AddFollowingCamera(Object& player, Color background) {
+Object& AddFollowingCamera(Object& player, Color background) {
   Object& mount = player.AddChild("CameraMount");
   mount.Add<CameraTopDown>();
-  Object& camera = mount.AddChild("Camera").SetTag("MainCamera");
+  // Between the mount, which keeps its place over her, and the camera, which shakes about its own rest.
+  Object& framing = mount.AddChild("Framing");
+  Object& camera = framing.AddChild("Camera").SetTag("MainCamera");
   camera.Add<Camera>().background = background;
   camera.Add<CameraShake>();
+  return framing;
 }
 
 }  // namespace sb

@@ -8,7 +8,8 @@ namespace sb {
 // on `controller`. Her animator has the flags "Run" and "Dash" and the triggers "Die", "Revival" and "Cheer".
 Object& AddPlayer(Object& controller);
 
-// The camera that looks down on her, and shakes.
-void AddFollowingCamera(Object& player, Color background);
+// The camera that looks down on her, and shakes. What it hangs from may slide it along the ground, to frame
+// more of the field ahead of her.
+Object& AddFollowingCamera(Object& player, Color background);
 
 }  // namespace sb

@@ -13,8 +13,9 @@ namespace {
 
 using namespace kit;
 
-// Under her, where nothing else of the run's screen stands, so that the two talk across her.
-constexpr float kBubbleTop = 1070, kBubbleHeight = 160;
+// Under her, where nothing else of the run's screen stands, so that the two talk across her: low enough to
+// clear her when the camera slides ahead to show a boss, and above the resting joystick.
+constexpr float kBubbleTop = 1275, kBubbleHeight = 160;
 
 void AddPortrait(Object& bubble, int stage) {
   Object& well =

@@ -2,6 +2,7 @@
 #include "game/run/followers.h"
 #include "platform/visual/model.h"
 #include "platform/visual/particles.h"
+#include "platform/world/random.h"
 #include "scenes/kit/widgets.h"
 #include "scenes/templates/templates.h"
 
@@ -34,12 +35,48 @@ void BuildText(Object& object, const AnimatorGraph& graph) {
   text.SetFontSize(28);
 }
 
-void BuildDamageText(Object& object) {
+// In a big crowd the numbers would pile up into one cloud. Each new one starts a little to the side, and the
+// more are already up, the smaller and fainter an ordinary hit is, so that a few numbers read and crits stand
+// out.
+class DamageCrowd final : public Component {
+ public:
+  explicit DamageCrowd(bool critical) : critical_(critical) {}
+
+ private:
+  static constexpr float kSpread = 80, kCalm = 8, kFaintest = 0.3f;
+
+  void OnCreate() override {
+    canvas_ = object().Need<Canvas>();
+    rect_ = object().Need<Rect>();
+  }
+  void OnEnable() override {
+    side_ = Looks().Float(-kSpread, kSpread);
+    weight_ = critical_ ? 1 : std::clamp(kCalm / static_cast<float>(++shown_), kFaintest, 1.f);
+  }
+  void OnDisable() override {
+    if (!critical_) --shown_;
+  }
+  void OnLateUpdate() override {
+    canvas_->offset.x = side_;
+    rect_->opacity *= weight_;
+    object().localScale *= Lerp(0.7f, 1, weight_);
+  }
+
+  static inline int shown_ = 0;
+  bool critical_;
+  Ref<Canvas> canvas_;
+  Ref<Rect> rect_;
+  float side_ = 0, weight_ = 1;
+};
+
+void BuildDamageText(Object& object, bool critical) {
   static const AnimatorGraph graph = Rising(190, 270);
   BuildText<DamageText>(object, graph);
+  object.Add<DamageCrowd>(critical);
 }
 
-// Pickups come in handfuls, so each new text pushes the older ones up a line. The sparkle takes the text's colour.
+// Pickups come in handfuls, so each new text pushes the older ones up a line. The sparkle takes the text's
+// colour.
 class PickupFeed final : public Component {
   static constexpr float kLine = 48, kLinesShown = 5, kLinesPerSecond = 30;
 
@@ -74,15 +111,16 @@ void BuildRootItemText(Object& object) {
 
 void BuildInvinEffect(Object& object) {
   object.Add<InvinEffect>().pos_y = 0.6f;
-  for (const float side : {-0.75f, 0.75f}) object.Add<Aura>(Aura::Form::Ball, kit::kCream, Vec3(0.3f), kRight * side);
+  for (const float side : {-0.75f, 0.75f})
+    object.Add<Aura>(Aura::Form::Ball, kit::kCream, Vec3(0.3f), kRight * side);
   object.Add<Aura>(Aura::Form::Ring, kit::kCream.WithAlpha(0.5f), Vec3(1.6f));
 }
 
 }  // namespace
 
 void DefineTextsAndEffects(PoolTemplates& templates) {
-  templates.Define(Kind::DamageText, BuildDamageText);
-  templates.Define(Kind::CriticalDamageText, BuildDamageText);
+  templates.Define(Kind::DamageText, [](Object& object) { BuildDamageText(object, false); });
+  templates.Define(Kind::CriticalDamageText, [](Object& object) { BuildDamageText(object, true); });
   templates.Define(Kind::RootItemText, BuildRootItemText);
   templates.Define(Kind::InvinEffect, BuildInvinEffect);
 }

@@ -58,6 +58,23 @@ TEST_F(ScorpionKing, ComesAtTheKillTotalWithHisStrengthAndHisBar) {
   EXPECT_TRUE(Shows("Scorpion King"));
 }
 
+TEST_F(ScorpionKing, TheCameraSlidesAheadToShowHimAndComesBackWhenHeGoes) {
+  Enter();
+  const Object& camera = *FindWithTag("MainCamera");
+  const auto ahead = [&camera] { return camera.position().z - ThePlayer().position().z; };
+  const float resting = ahead();
+  EnemyAI& king = Summoned();
+  Wait(2);
+  EXPECT_NEAR(ahead(), resting + 2.5f, 1e-3f);
+  EXPECT_NEAR(camera.position().x, ThePlayer().position().x, 1e-3f);
+
+  // Once he has fallen, the clear popup takes the top of the screen and she has the loot to gather.
+  king.CurHp = 0;
+  Wait(4);
+  EXPECT_TRUE(manager().EndBossPopUp->activeSelf());
+  EXPECT_NEAR(ahead(), resting, 1e-3f);
+}
+
 struct Blow {
   const char* name;
   int roll;
