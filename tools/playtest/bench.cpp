@@ -1,19 +1,19 @@
 #include "playtest/bench.h"
 
 #include <fmt/format.h>
-#include <sys/resource.h>
-
 #include <nlohmann/json.hpp>
 
 #include "desktop/render/gl.h"
 #include "game/core/database.h"
 #include "game/enemies/director.h"
+#include "game/run/game_manager.h"
 #include "game/run/lookup.h"
 #include "game/run/player_ctrl.h"
 #include "game/run/spells/caster.h"
 #include "platform/world/random.h"
 #include "platform/world/time.h"
 #include "playtest/autoplay.h"
+#include "playtest/memory.h"
 #include "playtest/rig.h"
 
 namespace sb {
@@ -34,12 +34,6 @@ const float kCoolDownFactor = std::pow(0.9f, 15.f);
 
 double Milliseconds(Clock::duration spent) {
   return std::chrono::duration<double, std::milli>(spent).count();
-}
-
-double PeakRssMb() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
 // A mage far into the game, who owns every spell and fells most of what she hits.
@@ -69,9 +63,14 @@ int Alive() {
 
 // The director's newcomers, of every kind of the stage that chases, until the crowd is whole again. All
 // kinds come from the start, so that a crowd is of the same make whatever its size.
-void KeepCrowd(int missing) {
-  if (missing <= 0) return;
+// The director counts only its own newcomers, yet every kill, so the poison bombs that some kinds lay and the
+// spells shoot down drag its count ever further below its floor, and the batches that keep the floor would
+// swell the crowd past its size: the bench keeps the director's count true instead.
+void KeepCrowd(int alive, int wanted) {
   RespawnEnemy& director = TheController<RespawnEnemy>();
+  director.summon_count = static_cast<int>(TheController<GameManager>().kill) + alive;
+  const int missing = wanted - alive;
+  if (missing <= 0) return;
   std::vector<Kind> chasers = director.BasicEnemy;
   std::erase_if(chasers, IsHazard);
   for (int left = missing; left > 0; --left) director.SpawnCounted(Chance().Pick(chasers));
@@ -101,18 +100,48 @@ void Enter(Pilot& pilot, Autoplay& bot) {
                                        std::size(kSpells), kPatience));
 }
 
-double Percentile(std::vector<double> values, double share) {
-  if (values.empty()) return 0;
-  const auto at = values.begin() + static_cast<long>(share * static_cast<double>(values.size() - 1));
-  std::ranges::nth_element(values, at);
-  return *at;
-}
+// Frame times counted in bins of a microsecond, so that an hour of frames holds no more memory than ten
+// seconds of them: as many bins as the slowest frame needs.
+class FrameTimes {
+ public:
+  void Add(double ms) {
+    const auto bin = static_cast<size_t>(std::lround(ms * kBinsPerMs));
+    if (bin >= bins_.size()) bins_.resize(bin + 1);
+    ++bins_[bin];
+    ++count_;
+    totalMs_ += ms;
+  }
+
+  // What the frame took that lies `share` of the way from the quickest to the slowest, to the microsecond.
+  double Percentile(double share) const {
+    if (count_ == 0) return 0;
+    const auto rank = static_cast<uint64_t>(share * static_cast<double>(count_ - 1));
+    uint64_t below = 0;
+    size_t bin = 0;
+    while ((below += bins_[bin]) <= rank) ++bin;
+    return static_cast<double>(bin) / kBinsPerMs;
+  }
+
+  uint64_t count() const { return count_; }
+  double totalMs() const { return totalMs_; }
+
+ private:
+  static constexpr double kBinsPerMs = 1000;
+  std::vector<uint64_t> bins_;
+  uint64_t count_ = 0;
+  double totalMs_ = 0;
+};
 
 struct Measures {
-  std::vector<double> frameMs;
+  FrameTimes frames;
   double aliveFrames = 0;
   int mostDrawCalls = 0;
+  // Resident memory as the measured seconds begin, half-way through and at their end.
+  double firstRssMb = 0, middleRssMb = 0, lastRssMb = 0;
 };
+
+// A line on the log every ten minutes of game time, for the long runs that watch memory.
+constexpr double kProgressEvery = 600;
 
 class Bench {
  public:
@@ -127,15 +156,18 @@ class Bench {
     RunFor(options_.settleSeconds, nullptr);
     fmt::print(stderr, "bench: measuring\n");
     Measures measures;
+    measures.firstRssMb = ResidentMb();
     const double simulated = RunFor(options_.measuredSeconds, &measures);
-    double spent = 0;
-    for (const double ms : measures.frameMs) spent += ms;
+    measures.lastRssMb = ResidentMb();
     nlohmann::json result = {
-        {"enemies", measures.aliveFrames / static_cast<double>(measures.frameMs.size())},
-        {"msPerSimulatedSecond", spent / simulated},
-        {"frameMsP50", Percentile(measures.frameMs, 0.5)},
-        {"frameMsP99", Percentile(measures.frameMs, 0.99)},
-        {"peakRssMb", PeakRssMb()},
+        {"enemies", measures.aliveFrames / static_cast<double>(measures.frames.count())},
+        {"msPerSimulatedSecond", measures.frames.totalMs() / simulated},
+        {"frameMsP50", measures.frames.Percentile(0.5)},
+        {"frameMsP99", measures.frames.Percentile(0.99)},
+        {"peakRssMb", PeakResidentMb()},
+        {"firstRssMb", measures.firstRssMb},
+        {"middleRssMb", measures.middleRssMb},
+        {"lastRssMb", measures.lastRssMb},
     };
     if (options_.draw) result["drawCalls"] = measures.mostDrawCalls;
     return result;
@@ -145,7 +177,8 @@ class Bench {
   // Returns the game seconds that passed.
   double RunFor(double seconds, Measures* measures) {
     const double start = Time::now;
-    double lastNow = Time::now, stillSince = Time::realNow;
+    double lastNow = Time::now, stillSince = Time::realNow, nextProgress = start + kProgressEvery;
+    bool pastMiddle = false;
     while (Time::now - start < seconds) {
       if (SceneName() != kStage || World::Current().quitRequested())
         throw std::runtime_error(fmt::format("the run stopped, in \"{}\"", SceneName()));
@@ -162,10 +195,19 @@ class Bench {
       // The counting is the bench's; the newcomers are the game's work.
       const int alive = Alive(), drawCalls = gl::drawCalls;
       const Clock::time_point begun = Clock::now();
-      OneFrame(options_.enemies - alive);
+      OneFrame(alive);
       const double ms = Milliseconds(Clock::now() - begun);
       if (!measures) continue;
-      measures->frameMs.push_back(ms);
+      if (Time::now >= nextProgress) {
+        fmt::print(stderr, "bench: {:.0f} s, {} alive, {:.1f} MB resident\n", Time::now - start, alive,
+                   ResidentMb());
+        nextProgress += kProgressEvery;
+      }
+      if (!pastMiddle && Time::now - start >= seconds / 2) {
+        pastMiddle = true;
+        measures->middleRssMb = ResidentMb();
+      }
+      measures->frames.Add(ms);
       measures->aliveFrames += alive;
       measures->mostDrawCalls = std::max(measures->mostDrawCalls, gl::drawCalls - drawCalls);
     }
@@ -188,8 +230,8 @@ class Bench {
     return true;
   }
 
-  void OneFrame(int missing) {
-    KeepCrowd(missing);
+  void OneFrame(int alive) {
+    KeepCrowd(alive, options_.enemies);
     heading_ += kTurnRate * rig_.pilot().frameSeconds();
     if (!rig_.pilot().Steer({std::cos(heading_), std::sin(heading_)})) rig_.pilot().Release();
     rig_.pilot().Frame();

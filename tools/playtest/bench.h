@@ -18,8 +18,9 @@ struct BenchOptions {
 };
 
 // `enemies` is the mean alive; the costs are wall-clock milliseconds, a frame's taking in its drawing when
-// drawn; `peakRssMb` is the most memory the process has held; `drawCalls` is the most in any measured frame.
-// Throws if the run cannot be entered or does not go on.
+// drawn; `peakRssMb` is the most memory the process has held; `firstRssMb`, `middleRssMb` and `lastRssMb` are
+// what it holds as the measured seconds begin, half-way and at their end; `drawCalls` is the most in any
+// measured frame. Throws if the run cannot be entered or does not go on.
 nlohmann::json RunBench(Rig& rig, const BenchOptions& options);
 
 }  // namespace sb

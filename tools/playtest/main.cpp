@@ -10,6 +10,7 @@
 #include "playtest/gallery.h"
 #include "playtest/monkey.h"
 #include "playtest/rig.h"
+#include "playtest/scene_tour.h"
 #include "playtest/script.h"
 
 namespace sb {
@@ -51,6 +52,20 @@ void AddBench(CLI::App& cli, const Rig::Options& options) {
   command->callback([&options, bench] {
     Rig rig(options);
     std::cout << RunBench(rig, *bench).dump() << std::endl;
+    rig.world().Quit();
+  });
+}
+
+void AddScenes(CLI::App& cli, const Rig::Options& options) {
+  const auto tour = std::make_shared<TourOptions>();
+  CLI::App* command =
+      cli.add_subcommand("scenes", "Go through the scenes a player sees, again and again, watching memory");
+  command->add_option("--changes", tour->changes, "Scene changes to make")->check(CLI::Range(1, 100'000));
+  command->add_flag("--draw", tour->draw, "Draw every frame off screen too");
+  command->add_option("--stay", tour->stay, "Seconds in each scene")->check(CLI::PositiveNumber);
+  command->callback([&options, tour] {
+    Rig rig(options);
+    std::cout << TourScenes(rig, *tour).dump() << std::endl;
     rig.world().Quit();
   });
 }
@@ -104,6 +119,7 @@ int main(int argc, char** argv) {
   sb::AddOptions(cli, options);
   sb::AddScript(cli, options);
   sb::AddBench(cli, options);
+  sb::AddScenes(cli, options);
   sb::AddMonkey(cli, options);
   sb::AddGallery(cli, options);
   sb::AddCampaign(cli, options);
