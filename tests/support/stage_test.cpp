@@ -38,6 +38,16 @@ EnemyAI& StageTest::Dummy(Vec2 offset, double hp) {
   return dummy;
 }
 
+void StageTest::Crowd(int count) {
+  for (int taken = 0; director().Alive() < static_cast<float>(count); ++taken)
+    Dummy({-7.f + static_cast<float>(taken % 8) * 2, 5.f + static_cast<float>(taken / 8)});
+  while (director().Alive() > static_cast<float>(count)) {
+    const auto living = std::ranges::find_if(
+        TaggedNow("Enemy"), [](const Object* enemy) { return !enemy->Need<EnemyAI>().dead; });
+    RespawnEnemy::ReturnEnemyType(**living);
+  }
+}
+
 std::vector<Object*> StageTest::InPlay(Kind kind) {
   std::vector<Object*> copies;
   for (const auto& object : World::Current().objects()) {

@@ -18,6 +18,8 @@ class StageTest : public GameTest {
   static EnemyAI& Spawn(Kind kind, Vec2 offset, std::optional<double> hp = std::nullopt);
   // One that neither moves nor hurts.
   static EnemyAI& Dummy(Vec2 offset, double hp = 1e9);
+  // Takes dummies or returns enemies until `count` are alive.
+  static void Crowd(int count);
   // The copies of that kind that are out of their pool.
   static std::vector<Object*> InPlay(Kind kind);
   // Lets a marked blow play out for `seconds` with her standing still, or walking `away` when `dodging`, and

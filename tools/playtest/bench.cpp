@@ -51,15 +51,7 @@ int CastersOn() {
   }));
 }
 
-bool IsHazard(Kind kind) { return kind == Kind::Pollen || kind == Kind::PoisonBomb; }
-
-// Counted one by one: the director's own count leaves out the young that some kinds bring.
-int Alive() {
-  return static_cast<int>(std::ranges::count_if(TaggedNow("Enemy"), [](const Object* enemy) {
-    const EnemyAI* ai = enemy->Get<EnemyAI>();
-    return ai && !ai->dead && !IsHazard(ai->kind());
-  }));
-}
+int Alive() { return static_cast<int>(TheController<RespawnEnemy>().Alive()); }
 
 // The director's newcomers, of every kind of the stage that chases, until the crowd is whole again. All
 // kinds come from the start, so that a crowd is of the same make whatever its size.

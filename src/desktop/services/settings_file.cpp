@@ -41,7 +41,9 @@ void SettingsFile::Flush() {
   const std::string bytes = json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
   const std::string error = files_.Write(kSettingsFile, bytes, Files::Durability::Quick);
   changed_ = !error.empty();
-  if (changed_) log_.Error("Cannot write the settings : " + error);
+  // A full disk fails every flush: one line says so, until the settings are written again.
+  if (changed_ && !failing_) log_.Error("Cannot write the settings : " + error);
+  failing_ = changed_;
 }
 
 }  // namespace sb

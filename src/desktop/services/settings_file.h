@@ -4,7 +4,8 @@
 
 namespace sb {
 
-// The settings as one JSON object in the data folder. An unreadable file is set aside.
+// The settings as one JSON object in the data folder. An unreadable file is set aside. A write that fails
+// is tried again at each flush, and logged once until one succeeds.
 class SettingsFile final : public Settings {
  public:
   SettingsFile(Files& files, Log& log);
@@ -21,6 +22,7 @@ class SettingsFile final : public Settings {
   Log& log_;
   std::map<std::string, Value, std::less<>> values_;
   bool changed_ = false;
+  bool failing_ = false;
 };
 
 }  // namespace sb

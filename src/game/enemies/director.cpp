@@ -45,7 +45,10 @@ void RespawnEnemy::OnStart() {
 bool RespawnEnemy::Endless() const { return SceneStage() == kEndlessStage || InSpecialStage(); }
 
 float RespawnEnemy::Alive() const {
-  return static_cast<float>(summon_count) - object().Need<GameManager>().kill;
+  return static_cast<float>(std::ranges::count_if(TaggedNow("Enemy"), [](const Object* enemy) {
+    const EnemyAI* ai = enemy->Get<EnemyAI>();
+    return ai && !ai->dead && !ai->boss && !IsHazard(ai->kind());
+  }));
 }
 
 void RespawnEnemy::OnUpdate() {

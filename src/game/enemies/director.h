@@ -49,7 +49,8 @@ class RespawnEnemy final : public Component, public Difficulty, public FinalSequ
   // A boss has fallen for the first time: the cue for its last words and the player's reply.
   Event<> onBossBeaten;
 
-  // Counted spawns less kills.
+  // The crowd on its feet: every enemy on the field, the young that some kinds bring among them, but not the
+  // stage's boss nor a drifting hazard. The alive floor and cap go by it.
   float Alive() const;
   // Loads the row of a stage from 1 to 6.
   void Stage_Setting(int stage);

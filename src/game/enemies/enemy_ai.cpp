@@ -15,8 +15,6 @@ namespace {
 constexpr float kAttackStop = 1.5f, kLyingDead = 1.5f, kInvulnerable = 0.2f, kBleedingTick = 0.4f;
 constexpr float kFarthest = 30;
 
-// Drifting things that are enemies only in that they can be hit.
-bool IsHazard(Kind kind) { return kind == Kind::Pollen || kind == Kind::PoisonBomb; }
 bool IsReviver(Kind kind) { return kind == Kind::Skeleton || kind == Kind::SkeletonGiant; }
 
 bool IsStageBoss(Kind kind) {
@@ -228,6 +226,8 @@ void EnemyAI::DeadEnemy_Nocount() {
 }
 
 void EnemyAI::MoveNearPlayer() { object().SetPosition(PointAroundPlayer(3)); }
+
+bool IsHazard(Kind kind) { return kind == Kind::Pollen || kind == Kind::PoisonBomb; }
 
 EnemyAI* NearestLivingEnemy(Vec3 from, const EnemyAI* except) {
   EnemyAI* nearest = nullptr;

@@ -91,6 +91,9 @@ class EnemyAI : public Component {
   Ref<Object> Player;
 };
 
+// Drifting things that are enemies only in that they can be hit.
+bool IsHazard(Kind kind);
+
 // Among the objects tagged "Enemy"; of equally near ones, the first to have come.
 EnemyAI* NearestLivingEnemy(Vec3 from, const EnemyAI* except = nullptr);
 

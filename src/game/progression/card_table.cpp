@@ -44,6 +44,19 @@ RunStat Of(Number Owner::*field) {
           }};
 }
 
+// A wait: a step that would take it below the shortest cool-down leaves it there.
+template <class Owner>
+RunStat Wait(float Owner::*field) {
+  RunStat stat = Of(field);
+  stat.change = [field, change = std::move(stat.change)](const Suit& suit, const CardStep& step) {
+    change(suit, step);
+    float& value = Holder<Owner>(suit).*field;
+    value = std::max(value, Caster::kShortestCoolDown);
+  };
+  stat.least = Caster::kShortestCoolDown;
+  return stat;
+}
+
 // A field that the card shows, while an operation on the player's vitals does the work.
 template <class Owner, class Number, class Operation>
 RunStat Of(Number Owner::*field, Operation operation) {
@@ -129,55 +142,55 @@ const Card kCards[] = {
     {"MoveSpeed",      kBasics, Of(&DirectionalMove::speedOrigin, &PlayerCtrl::IncreaseMoveSpeed), kMoveSpeed,    "현재 : 이동 속도_인게임",       &GM::movespeedlevel},
 
     {"MagicBall_Add",      kBall, Of(&Cast_MagicBall::MaxballCount), kExtraBall,    "현재 : 추가 발사 공격력",       &GM::magicball_countlevel},
-    {"MagicBall_Cooltime", kBall, Of(&Caster::Magic_CoolTime),       kBallCooldown, "현재 : 매직볼 쿨타임_인게임",   &GM::magicball_cooltimelevel},
+    {"MagicBall_Cooltime", kBall, Wait(&Caster::Magic_CoolTime),     kBallCooldown, "현재 : 매직볼 쿨타임_인게임",   &GM::magicball_cooltimelevel},
     {"MagicBall_Damage",   kBall, Of(&Cast_MagicBall::damage),       kBallDamage,   "현재 : 매직볼 공격력_인게임",   &GM::magicball_damagelevel},
     {"MagicBall_Reflect",  kBall, Of(&Cast_MagicBall::reflectMax),   kBounce,       "현재 : 매직볼 튕기기_인게임",   &GM::magicball_reflectlevel},
     {"MagicBall_Speed",    kBall, Of(&Cast_MagicBall::speed),        kBallSpeed,    "현재 : 매직볼 비행속도_인게임", &GM::magicball_speedlevel},
 
-    {"EarthSpike_Cooltime",         kSpike,   Of(&Caster::Magic_CoolTime),                   kCooldown,    "현재 : 어스 스파이크 쿨타임_인게임"},
+    {"EarthSpike_Cooltime",         kSpike,   Wait(&Caster::Magic_CoolTime),                 kCooldown,    "현재 : 어스 스파이크 쿨타임_인게임"},
     {"EarthSpike_Damage",           kSpike,   Of(&Cast_EarthSpike::damage),                  kDamage,      "현재 : 어스 스파이크 공격력_인게임"},
     {"EarthSpike_Size",             kSpike,   Of(&Cast_EarthSpike::size),                    kSize,        "현재 : 어스 스파이크 크기_인게임"},
 
-    {"ArcaneChargeBlast_Cooltime",  kArcane,  Of(&Caster::Magic_CoolTime),                   kCooldown,    "현재 : 비전폭발 쿨타임_인게임"},
+    {"ArcaneChargeBlast_Cooltime",  kArcane,  Wait(&Caster::Magic_CoolTime),                 kCooldown,    "현재 : 비전폭발 쿨타임_인게임"},
     {"ArcaneChargeBlast_Damage",    kArcane,  Of(&Cast_ArcaneChargeBlast::damage),           kDamage,      "ArcanBlastDamage_Ingame"},
     {"ArcaneChargeBlast_Range",     kArcane,  Of(&Cast_ArcaneChargeBlast::size),             kBlastRange,  "현재 : 비전 폭발 범위_인게임"},
     {"ArcaneChargeBlast_Count",     kArcane,  Of(&Cast_ArcaneChargeBlast::count),            kBlasts,      "현재 : 비전폭발 폭발회수_인게임"},
 
-    {"StrikeFireSphere_Cooltime",   kMeteor,  Of(&Caster::Magic_CoolTime),                   kCooldown,    "현재 : 운석낙하 시전시간_인게임"},
+    {"StrikeFireSphere_Cooltime",   kMeteor,  Wait(&Caster::Magic_CoolTime),                 kCooldown,    "현재 : 운석낙하 시전시간_인게임"},
     {"StrikeFireSphere_Count",      kMeteor,  Of(&Cast_StrikeSphereBlast::makeSphere),       kMeteors,     "현재 : 운석낙하 운석개수_인게임"},
     {"StrikeFireSphere_Damage",     kMeteor,  Of(&Cast_StrikeSphereBlast::damage),           kDamage,      "현재 : 운석낙하 공격력_인게임"},
     {"StrikeFireSphere_Size",       kMeteor,  Of(&Cast_StrikeSphereBlast::size),             kRange,       "현재 : 운석낙하 범위_인게임"},
 
-    {"StrikeThunder_Cooltime",      kThunder, Of(&Caster::Magic_CoolTime),                   kCooldown,    "현재 : 번개타격 쿨타임_인게임"},
+    {"StrikeThunder_Cooltime",      kThunder, Wait(&Caster::Magic_CoolTime),                 kCooldown,    "현재 : 번개타격 쿨타임_인게임"},
     {"StrikeThunder_Count",         kThunder, Of(&Cast_LightningPillarBlast::makeLightning), kBolts,       "현재 : 번개타격 개수_인게임"},
     {"StrikeThunder_Damage",        kThunder, Of(&Cast_LightningPillarBlast::damage),        kDamage,      "현재 : 번개타격 공격력_인게임"},
 
     {"OrbitSphere_Count",           kOrbit,   Reforming(Of(&Cast_OrbitSphere::MaxSphere)),   kSpheres,     "현재 : 위성 개수_인게임"},
     {"OrbitSphere_Damage",          kOrbit,   Reforming(Of(&Cast_OrbitSphere::damage)),      kDamage,      "현재 : 위성 공격력_인게임"},
     {"OrbitSphere_Range",           kOrbit,   Reforming(Of(&Cast_OrbitSphere::radius)),      kRange,       "현재 : 위성 범위_인게임"},
-    {"OrbitSphere_Size",            kOrbit,   Reforming(Of(&Cast_OrbitSphere::MakeTime)),    kReformTime,  "현재 : 위성 크기_인게임"},
+    {"OrbitSphere_Size",            kOrbit,   Reforming(Wait(&Cast_OrbitSphere::MakeTime)),  kReformTime,  "현재 : 위성 크기_인게임"},
     {"OrbitSphere_Speed",           kOrbit,   Reforming(Of(&Cast_OrbitSphere::speed)),       kOrbitSpeed,  "현재 : 위성 회전속도_인게임"},
 
-    {"StoneShield_Cooltime",        kShield,  Of(&Caster::Magic_CoolTime),                   kShieldWait,  "현재 : 바위방어막 시전시간_인게임"},
+    {"StoneShield_Cooltime",        kShield,  Wait(&Caster::Magic_CoolTime),                 kShieldWait,  "현재 : 바위방어막 시전시간_인게임"},
     {"StoneShield_Duration",        kShield,  Of(&Cast_EarthShield::duration),               kShieldTime,  "현재 : 바위방어막 지속시간_인게임"},
     {"StoneShield_FullHP",          kShield,  ShieldHeal(),                                  kShieldHeal},
 
     {"ShadowBeam_Damage",           kBeam,    Of(&Cast_PlayerShadowBeam::damage),            kDamage,      "현재 : 암흑광선 공격력_인게임"},
     {"ShadowBeam_DurationStun",     kBeam,    Of(&Cast_PlayerShadowBeam::durationStun),      kStun,        "현재 : 암흑광선 기절지속시간_인게임"},
-    {"ShadowBeam_Cooltime",         kBeam,    Of(&Caster::Magic_CoolTime),                   kCooldown,    "현재 : 암흑광선 시전시간_인게임"},
+    {"ShadowBeam_Cooltime",         kBeam,    Wait(&Caster::Magic_CoolTime),                 kCooldown,    "현재 : 암흑광선 시전시간_인게임"},
 
     {"StormWall_Damage",            kStorm,   Of(&Cast_PlayerStormWall::damage),             kDamage,      "현재 : 태풍 공격력_인게임"},
     {"StormWall_Duration",          kStorm,   Of(&Cast_PlayerStormWall::duration),           kDuration,    "현재 : 태풍 지속시간_인게임"},
     {"StormWall_Size",              kStorm,   Of(&Cast_PlayerStormWall::size),               kRange,       "현재 : 태풍 범위_인게임"},
-    {"StormWall_Cooltime",          kStorm,   Of(&Caster::Magic_CoolTime),                   kCooldown,    "현재 : 태풍 시전시간_인게임"},
+    {"StormWall_Cooltime",          kStorm,   Wait(&Caster::Magic_CoolTime),                 kCooldown,    "현재 : 태풍 시전시간_인게임"},
 
     {"LightCleave_Damage",          kCleave,  Of(&Cast_LightCleave::damage),                 kDamage,      "현재 : 빛가르기 공격력_인게임"},
     {"LightCleave_Count",           kCleave,  Of(&Cast_LightCleave::count),                  kUndead,      "현재 : 빛가르기 언데드 부활회수 감소_인게임"},
     {"LightCleave_Size",            kCleave,  Of(&Cast_LightCleave::size),                   kSize,        "현재 : 빛가르기 크기_인게임"},
-    {"LightCleave_Cooltime",        kCleave,  Of(&Caster::Magic_CoolTime),                   kCooldown,    "현재 : 빛가르기 시전시간_인게임"},
+    {"LightCleave_Cooltime",        kCleave,  Wait(&Caster::Magic_CoolTime),                 kCooldown,    "현재 : 빛가르기 시전시간_인게임"},
 
     {"BloodSmash_Damage",           kSmash,   Of(&Cast_BloodSmash::Damage),                  kDamage,      "현재 : 블러드스매쉬 공격력_인게임"},
-    {"BloodSmash_Cooltime",         kSmash,   Of(&Caster::Magic_CoolTime),                   kCooldown,    "현재 : 블러드스매쉬 시전시간_인게임"},
+    {"BloodSmash_Cooltime",         kSmash,   Wait(&Caster::Magic_CoolTime),                 kCooldown,    "현재 : 블러드스매쉬 시전시간_인게임"},
     {"BloodSmash_BloodingRate",     kSmash,   Of(&Cast_BloodSmash::bloodingRate),            kBleedChance, "현재 : 블러드스매쉬 출혈확률_인게임"},
     {"BloodSmash_BloodingDuration", kSmash,   Of(&Cast_BloodSmash::bloodingDuration),        kBleedTime,   "현재 : 블러드스매쉬 출혈지속시간_인게임"},
     {"BloodSmash_BloodingDamage",   kSmash,   Of(&Cast_BloodSmash::bloodingDamage),          kBleedDamage, "현재 : 블러드스매쉬 출혈 데미지_인게임"},

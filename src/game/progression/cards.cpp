@@ -17,6 +17,7 @@ void SetStepParameter(float amount) {
 }  // namespace
 
 bool Card::AtLimit() const {
+  if (Spent()) return true;
   if (boon.limit.side == CardLimit::Side::None) return false;
   return boon.limit.side == CardLimit::Side::Floor ? Value() <= boon.limit.value
                                                    : Value() >= boon.limit.value;
@@ -32,6 +33,7 @@ CardStep CardRules::StepOf(const Card& card) const {
 void CardRules::Apply(std::string_view name) const {
   const Card* card = FindCard(name);
   if (!card || StepOf(*card).term.empty() || (!ignores.empty() && name.starts_with(ignores))) return;
+  if (card->Spent()) return;
   if (capsCriticalChance && name == "CriticalChance" && card->AtLimit()) return;
 
   card->stat.change(card->suit, StepOf(*card));
@@ -88,7 +90,9 @@ std::vector<int> DrawPositions(int count, int size, const std::function<bool(int
 }
 
 Cards DrawCards(const Cards& pool, bool (*allowed)(const Card&)) {
-  const auto open = [&](int position) { return !allowed || allowed(*pool[position]); };
+  const auto open = [&](int position) {
+    return !pool[position]->Spent() && (!allowed || allowed(*pool[position]));
+  };
   Cards cards;
   for (const int position : DrawPositions(3, static_cast<int>(pool.size()), open))
     cards.push_back(pool[position]);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <limits>
 #include <span>
 
 #include "game/run/spells/caster.h"
@@ -51,6 +52,8 @@ struct Boon {
 struct RunStat {
   std::function<double(const Suit&)> read;
   std::function<void(const Suit&, const CardStep&)> change;
+  // What no card takes it below: for a wait, the shortest cool-down.
+  double least = std::numeric_limits<double>::lowest();
 };
 
 struct Card {
@@ -62,8 +65,15 @@ struct Card {
   std::string_view nowTerm = {};
   int GameManager::*counter = nullptr;
 
+  // No card grows a number past this: a card applied again and again would otherwise overflow it, and two
+  // such numbers multiplied in a hit still stay well inside single precision.
+  static constexpr double kLargestStat = 1e15;
+
   double Value() const { return stat.read(suit); }
+  // At the sheet's limit, or spent.
   bool AtLimit() const;
+  // Gone as far as any card takes it, so that another would change nothing; no panel offers it again.
+  bool Spent() const { return Value() >= kLargestStat || Value() <= stat.least; }
 };
 
 // How one panel applies the cards.

@@ -35,10 +35,8 @@ void StepSlider::ShowLook(bool boss) {
 void KillCount::OnCreate() {
   object().Need<Label>().SetSource(
       [manager = Ref(TheController<GameManager>()), director = Ref(TheController<RespawnEnemy>())] {
-        const float kill = manager->kill, summonCount = static_cast<float>(director->summon_count);
-        // A poison bomb counts as a kill without ever having been counted as a spawn.
-        const float alive = std::max(summonCount - kill, 0.f);
-        return fmt::format("{} : {} / {} : {}", Translate("킬"), kill, Translate("생존"), alive);
+        return fmt::format("{} : {} / {} : {}", Translate("킬"), manager->kill, Translate("생존"),
+                           director->Alive());
       });
 }
 

@@ -97,7 +97,8 @@ void TeleportCtrl::ClearEnemy() {
     const EnemyAI& ai = enemy->Need<EnemyAI>();
     const bool counted = ai.kind() != Kind::Pollen && !ai.killed();
     RespawnEnemy::ReturnEnemyType(*enemy);
-    if (counted && director.Alive() > 0) --director.summon_count;
+    if (counted && static_cast<float>(director.summon_count) > TheController<GameManager>().kill)
+      --director.summon_count;
   }
   for (const Symbol tag : {Symbol("EnemyProjectile"), Symbol("EnemyMagic")}) {
     for (Object* attack : FindAllWithTag(tag)) ReturnToPool(*attack);

@@ -12,7 +12,7 @@ TEST_F(Curse, ACrowdSlowsHerEveryThirtySecondsUntilItIsHalvedAndWarnsOnlyOnce) {
   const Cursemovespeed& curse = TheController<Cursemovespeed>();
   DirectionalMove& move = ThePlayer<DirectionalMove>();
   const float straight = move.speedOrigin, diagonal = move.speedHalved;
-  director().summon_count = 50;
+  Crowd(50);
   Frame();
   EXPECT_TRUE(manager().isPause);
   Wait(0.5f);
@@ -25,22 +25,22 @@ TEST_F(Curse, ACrowdSlowsHerEveryThirtySecondsUntilItIsHalvedAndWarnsOnlyOnce) {
   EXPECT_EQ(move.speedOrigin, straight * 0.95f);
   EXPECT_EQ(move.speedHalved, diagonal * 0.95f);
   // Below the threshold the countdown waits, and the stacks stay.
-  director().summon_count = 49;
+  Crowd(49);
   Wait(40);
   EXPECT_EQ(curse.stacks(), 1);
-  director().summon_count = 50;
+  Crowd(50);
   Wait(30);
   EXPECT_EQ(curse.stacks(), 2);
   EXPECT_FLOAT_EQ(move.speedOrigin, straight * 0.9025f);
   EXPECT_TRUE(curse.CurseAura->activeSelf());
 
-  director().summon_count = 25;
+  Crowd(25);
   Frame();
   EXPECT_EQ(move.speedOrigin, straight);
   EXPECT_EQ(move.speedHalved, straight);
   EXPECT_FALSE(curse.CurseIcon->activeSelf() || curse.CurseAura->activeSelf());
 
-  director().summon_count = 50;
+  Crowd(50);
   Frame();
   EXPECT_FALSE(manager().isPause);
   EXPECT_TRUE(curse.CurseIcon->activeSelf());

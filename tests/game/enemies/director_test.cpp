@@ -96,6 +96,35 @@ TEST_F(Enemies, OneLeftFarBehindIsUncountedButAFallenOneIsNotUncountedTwice) {
   EXPECT_EQ(director().Alive(), 0);
 }
 
+// Poison bombs count as kills that were never counted as spawns, and some kinds bring young of their own.
+TEST_F(Enemies, AliveIsTheCrowdOnTheFieldSoTheCapHoldsWhateverWasKilledOrBroughtBeforeIt) {
+  Enter(3);
+  std::vector<EnemyAI*> bombs;
+  for (int bomb = 0; bomb < 30; ++bomb)
+    bombs.push_back(
+        &Take<EnemyAI>(Kind::PoisonBomb, ThePlayer().position() + Vec3(bomb % 6 - 3, 0, 4 + bomb / 6)));
+  Frame();
+  for (EnemyAI* bomb : bombs) bomb->CurHp = 0;
+  Frame();
+  ASSERT_EQ(manager().kill, 30);
+  EXPECT_EQ(director().Alive(), 0);
+  for (int young = 0; young < 5; ++young)
+    Take<EnemyAI>(Kind::Chick, ThePlayer().position() + Vec3(young, 0, -5));
+  Frame();
+  EXPECT_EQ(director().Alive(), 5);
+  EXPECT_TRUE(Shows("Kills : 30 / Alive : 5"));
+
+  vitals().ShieldMode = true;
+  director().curseSpeed_MaxEnemy = 20;
+  director().SetEnabled(true);
+  Wait(40);
+  const auto onField = std::ranges::count_if(FindAllWithTag("Enemy"), [](const Object* enemy) {
+    return enemy->Need<EnemyAI>().kind() != Kind::PoisonBomb;
+  });
+  EXPECT_THAT(onField, testing::AllOf(testing::Ge(20), testing::Lt(20 + director().MaxCount)));
+  EXPECT_EQ(director().Alive(), onField);
+}
+
 using Pools = StageTest;
 
 TEST_F(Pools, HandOutTheOldestAndIgnoreASecondReturn) {

@@ -279,8 +279,8 @@ TEST_F(ElementalSpells, EachCastsHitsAndCastsAgainOnTimeAcrossAPauseATeleportAnd
   }
 }
 
-// Cards that take every cool-down, and the orbit's forming time, below zero.
-TEST_F(ElementalSpells, CoolDownsTakenBelowZeroNeitherStallTheSpellsNorPileUpTheirObjects) {
+// Cards that cut every cool-down, and the orbit's forming time, as far as they go.
+TEST_F(ElementalSpells, CoolDownsCutToTheShortestNeitherStallTheSpellsNorPileUpTheirObjects) {
   const struct {
     const char* card;
     int picks;
@@ -297,8 +297,8 @@ TEST_F(ElementalSpells, CoolDownsTakenBelowZeroNeitherStallTheSpellsNorPileUpThe
   for (const auto& [card, picks] : kCuts) {
     for (int i = 0; i < picks; ++i) kLevelUpRules.Apply(card);
   }
-  EXPECT_LT(ThePlayer<Cast_EarthSpike>().Magic_CoolTime, 0);
-  EXPECT_LT(ThePlayer<Cast_OrbitSphere>().MakeTime, 0);
+  EXPECT_FLOAT_EQ(ThePlayer<Cast_EarthSpike>().Magic_CoolTime, Caster::kShortestCoolDown);
+  EXPECT_FLOAT_EQ(ThePlayer<Cast_OrbitSphere>().MakeTime, Caster::kShortestCoolDown);
   manager().TurnOnMagic();
 
   Wait(10);

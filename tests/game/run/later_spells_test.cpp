@@ -134,12 +134,12 @@ TEST_P(LaterSpells, CastsHurtsAndCastsAgainOnTimeAlsoAcrossAPause) {
   }
 }
 
-TEST_P(LaterSpells, ACooldownDrivenBelowZeroNeitherHangsNorGrowsItsPool) {
+TEST_P(LaterSpells, ACooldownCutToTheShortestNeitherHangsNorGrowsItsPool) {
   const SpellCase& spell = GetParam();
   EnterOwning(spell);
   EnemyAI& dummy = Dummy(kAhead);
   for (int pick = 0; pick < 20; ++pick) kLevelUpRules.Apply(std::string(spell.name) + "_Cooltime");
-  ASSERT_LT(FindCard(std::string(spell.name) + "_Cooltime")->Value(), -5);
+  ASSERT_FLOAT_EQ(FindCard(std::string(spell.name) + "_Cooltime")->Value(), Caster::kShortestCoolDown);
   CastLog log(*this, spell.cast, dummy);
   CastAlone();
   Wait(6);

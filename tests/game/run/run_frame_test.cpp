@@ -103,7 +103,7 @@ TEST_F(ARun, TheDiePanelCountsTheDeathGivesATipAndReportsTheRun) {
   record._PlayerMaxHP_Level = 4;
   Enter(1, record);
   manager().kill = 350;
-  director().summon_count = 362;
+  Crowd(12);
   manager().maxhplevel = 2;
   TheController<CTRL_Item>().GetSoul = 40;
   Fall(*this);
@@ -193,8 +193,8 @@ TEST_F(ARun, RetryAndHomeLeaveTheDiePanelForAFreshSceneAtNormalSpeed) {
 TEST_F(ARun, TheTopLinesFollowTheKillsAndTakeTheBosssLookWhileHeIsThere) {
   Enter();
   director().StageEnemyCount = 30;
-  director().summon_count = 35;
   manager().kill = 20;
+  Crowd(15);
   Frame();
   const Slider& step = The<StepSlider>().object().Need<Slider>();
   const Label& toGo = The<PlayStageText>().object().Need<Label>();

@@ -11,8 +11,8 @@ class SearchingTarget;
 
 class Caster : public Component {
  public:
-  // Cards may take a cool-down to zero or below. A spell whose cast reports at once would then cast in every
-  // frame, and pile up its objects; so it always waits this long.
+  // Cards take a cool-down no lower than this, and the run's cool-down factor none lower either. A spell
+  // whose cast reports at once would otherwise cast in every frame, and pile up its objects.
   static constexpr float kShortestCoolDown = 0.1f;
 
   const Spell spell;
