@@ -24,8 +24,8 @@ TEST(Bench, KeepsItsCrowdInTheEndlessStageAndReportsWhatItCost) {
   EXPECT_FALSE(result.contains("drawCalls"));
 }
 
-// Over a long run, kills of what the director never brought (the poison bombs that some kinds lay) leave its
-// alive count far below the crowd, and its floor would then bring batch after batch.
+// Over a long run, kills of what the director never brought (the poison bombs that some kinds lay) must not
+// leave its floor bringing batch after batch.
 TEST(Bench, KeepsItsCrowdWhenTheDirectorsCountFallsBehind) {
   Rig rig({});
   bool fallenBehind = false;

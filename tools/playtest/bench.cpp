@@ -55,12 +55,8 @@ int Alive() { return static_cast<int>(TheController<RespawnEnemy>().Alive()); }
 
 // The director's newcomers, of every kind of the stage that chases, until the crowd is whole again. All
 // kinds come from the start, so that a crowd is of the same make whatever its size.
-// The director counts only its own newcomers, yet every kill, so the poison bombs that some kinds lay and the
-// spells shoot down drag its count ever further below its floor, and the batches that keep the floor would
-// swell the crowd past its size: the bench keeps the director's count true instead.
 void KeepCrowd(int alive, int wanted) {
   RespawnEnemy& director = TheController<RespawnEnemy>();
-  director.summon_count = static_cast<int>(TheController<GameManager>().kill) + alive;
   const int missing = wanted - alive;
   if (missing <= 0) return;
   std::vector<Kind> chasers = director.BasicEnemy;
