@@ -170,14 +170,28 @@ int LivingEnemies() {
   }));
 }
 
-// From the pause panel, as a player who sees that the king is too strong for her yet.
-void GiveUp(Pilot& pilot) {
+// Waits for the control while the scene stays; false if the scene went first, as when the king falls just as
+// she reaches for the pause button.
+bool UntilControlHere(Pilot& pilot, std::string_view control, float seconds) {
+  const std::string scene = SceneName();
+  for (float waited = 0; waited < seconds; waited += pilot.frameSeconds()) {
+    if (SceneName() != scene) return false;
+    if (pilot.CanTap(control)) return true;
+    pilot.Frame();
+  }
+  DeadEnd(pilot, control);
+}
+
+// From the pause panel, as a player who sees that the king is too strong for her yet. False if the run ended
+// by itself first.
+bool GiveUp(Pilot& pilot) {
   fmt::print(stderr, "campaign: she gives up on {}\n", SceneName());
-  pilot.UntilControl("GameManager::PauseIfPlaying", 10);
+  if (!UntilControlHere(pilot, "GameManager::PauseIfPlaying", 10)) return false;
   pilot.Tap("GameManager::PauseIfPlaying");
-  pilot.UntilControl("HomeButton::Home", 5);
+  if (!UntilControlHere(pilot, "HomeButton::Home", 5)) return false;
   pilot.Tap("HomeButton::Home");
   pilot.UntilScene(kHome, 30);
+  return true;
 }
 
 float Kills() { return TheController<GameManager>().kill; }
@@ -199,10 +213,7 @@ Lesson PlayOut(Pilot& pilot, Autoplay& bot, int stage) {
       throw std::runtime_error(fmt::format(
           "nobody has fallen in stage {} for {} s, with {} enemies on the field: {}, [{}]", stage,
           kIdleSeconds, LivingEnemies(), DescribeState().dump(), fmt::join(pilot.Controls(), ", ")));
-    if (kingSeconds > kKingPatience || played > kLongestRun) {
-      GiveUp(pilot);
-      return Lesson::TheKingStood;
-    }
+    if ((kingSeconds > kKingPatience || played > kLongestRun) && GiveUp(pilot)) return Lesson::TheKingStood;
   }
   return Lesson::SheFell;
 }
