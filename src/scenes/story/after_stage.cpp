@@ -286,6 +286,9 @@ void AddCurtain(Object& screen, int stage) {
   Image& curtain = Panel(screen, Fill(), kInk, 0);
   Label& title = Term(curtain.object(), Centered({900, 200}), "StoryIntroTitle" + std::to_string(stage),
                       kBanner.Sized(84).In(kCream));
+  // The title goes with the ink, so that it never stands over the scene that shows through.
+  title.object().Add<EachFrame>(
+      [&title, &curtain] { title.color.a = std::clamp(curtain.color.a, 0.f, 1.f); });
   if (stage == 1) {
     curtain.object().Add<After1Stage_IntroPanel>().text = title.object();
   } else if (stage == 2) {
