@@ -17,7 +17,7 @@ TEST(Bench, KeepsItsCrowdInTheEndlessStageAndReportsWhatItCost) {
   EXPECT_EQ(SceneName(), "Stage6");
   EXPECT_NEAR(result.at("enemies").get<double>(), 40, 2);
   for (const char* cost : {"msPerSimulatedSecond", "frameMsP50", "frameMsP99", "peakRssMb", "firstRssMb",
-                           "middleRssMb", "lastRssMb"})
+                           "middleRssMb", "lastRssMb", "firstHeapMb", "middleHeapMb", "lastHeapMb"})
     EXPECT_GT(result.at(cost).get<double>(), 0) << cost;
   EXPECT_LE(result["frameMsP50"], result["frameMsP99"]);
   EXPECT_LE(result["lastRssMb"], result["peakRssMb"]);

@@ -126,6 +126,9 @@ struct Measures {
   int mostDrawCalls = 0;
   // Resident memory as the measured seconds begin, half-way through and at their end.
   double firstRssMb = 0, middleRssMb = 0, lastRssMb = 0;
+  // The same for what the allocator has handed out, and for the GL objects alive.
+  double firstHeapMb = 0, middleHeapMb = 0, lastHeapMb = 0;
+  int firstGlObjects = 0, lastGlObjects = 0;
 };
 
 // A line on the log every ten minutes of game time, for the long runs that watch memory.
@@ -145,8 +148,12 @@ class Bench {
     fmt::print(stderr, "bench: measuring\n");
     Measures measures;
     measures.firstRssMb = ResidentMb();
+    measures.firstHeapMb = HeapMb();
+    measures.firstGlObjects = gl::liveObjects;
     const double simulated = RunFor(options_.measuredSeconds, &measures);
     measures.lastRssMb = ResidentMb();
+    measures.lastHeapMb = HeapMb();
+    measures.lastGlObjects = gl::liveObjects;
     nlohmann::json result = {
         {"enemies", measures.aliveFrames / static_cast<double>(measures.frames.count())},
         {"msPerSimulatedSecond", measures.frames.totalMs() / simulated},
@@ -156,8 +163,15 @@ class Bench {
         {"firstRssMb", measures.firstRssMb},
         {"middleRssMb", measures.middleRssMb},
         {"lastRssMb", measures.lastRssMb},
+        {"firstHeapMb", measures.firstHeapMb},
+        {"middleHeapMb", measures.middleHeapMb},
+        {"lastHeapMb", measures.lastHeapMb},
     };
-    if (options_.draw) result["drawCalls"] = measures.mostDrawCalls;
+    if (options_.draw) {
+      result["drawCalls"] = measures.mostDrawCalls;
+      result["firstGlObjects"] = measures.firstGlObjects;
+      result["lastGlObjects"] = measures.lastGlObjects;
+    }
     return result;
   }
 
@@ -187,13 +201,15 @@ class Bench {
       const double ms = Milliseconds(Clock::now() - begun);
       if (!measures) continue;
       if (Time::now >= nextProgress) {
-        fmt::print(stderr, "bench: {:.0f} s, {} alive, {:.1f} MB resident\n", Time::now - start, alive,
-                   ResidentMb());
+        fmt::print(stderr,
+                   "bench: {:.0f} s, {} alive, {:.1f} MB resident, {:.1f} MB allocated, {} GL objects\n",
+                   Time::now - start, alive, ResidentMb(), HeapMb(), gl::liveObjects);
         nextProgress += kProgressEvery;
       }
       if (!pastMiddle && Time::now - start >= seconds / 2) {
         pastMiddle = true;
         measures->middleRssMb = ResidentMb();
+        measures->middleHeapMb = HeapMb();
       }
       measures->frames.Add(ms);
       measures->aliveFrames += alive;

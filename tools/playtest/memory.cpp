@@ -1,5 +1,7 @@
 #include "playtest/memory.h"
 
+#include <malloc.h>
+
 #include <fstream>
 #include <string>
 
@@ -21,5 +23,10 @@ double StatusMb(std::string_view field) {
 // Both from one account, so that the peak is never below the present.
 double ResidentMb() { return StatusMb("VmRSS"); }
 double PeakResidentMb() { return StatusMb("VmHWM"); }
+
+double HeapMb() {
+  const struct mallinfo2 info = mallinfo2();
+  return static_cast<double>(info.uordblks + info.hblkhd) / (1024 * 1024);
+}
 
 }  // namespace sb

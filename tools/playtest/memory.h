@@ -7,5 +7,7 @@ namespace sb {
 double ResidentMb();
 // The most megabytes the process has held resident so far.
 double PeakResidentMb();
+// Megabytes the allocator has handed out and not had back: what resident memory would be without its slack.
+double HeapMb();
 
 }  // namespace sb

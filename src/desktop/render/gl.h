@@ -14,6 +14,8 @@ namespace sb::gl {
 
 // Counts every draw call since the program began.
 inline int drawCalls = 0;
+// Counts the objects made through `Handle` and not yet deleted, which a long run should hold steady.
+inline int liveObjects = 0;
 
 // Whether the processor does the drawing, which makes every pixel dear.
 bool IsSoftware();
@@ -23,7 +25,7 @@ class Handle {
   using Deleter = void (*)(GLuint);
 
   Handle() = default;
-  Handle(GLuint id, Deleter deleter) : id_(id), deleter_(deleter) {}
+  Handle(GLuint id, Deleter deleter) : id_(id), deleter_(deleter) { liveObjects += id != 0; }
   Handle(Handle&& other) noexcept { *this = std::move(other); }
   Handle& operator=(Handle&& other) noexcept {
     std::swap(id_, other.id_);
@@ -31,7 +33,9 @@ class Handle {
     return *this;
   }
   ~Handle() {
-    if (id_) deleter_(id_);
+    if (!id_) return;
+    deleter_(id_);
+    --liveObjects;
   }
 
   operator GLuint() const { return id_; }
