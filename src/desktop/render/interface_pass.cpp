@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "desktop/text/label_text.h"
+#include "platform/world/world.h"
 
 namespace sb {
 namespace {
@@ -46,6 +47,17 @@ float Enlargement(Vec2 scale) {
   return largest > 2.8f ? 4 : largest > 1.4f ? 2 : 1;
 }
 
+// The scale an object rests at within its canvas. A factor near nought is a panel shrunk away, which will
+// grow back to its own size.
+Vec2 RestingScale(const Object& object) {
+  Vec2 scale(1);
+  for (const Object* at = &object; at; at = at->Get<Canvas>() ? nullptr : at->parent()) {
+    const Vec2 own = glm::abs(Vec2(at->localScale));
+    if (own.x > 0.01f && own.y > 0.01f) scale *= own;
+  }
+  return scale;
+}
+
 float OutlineWidth(float size) { return 2.2f + 0.065f * size; }
 
 }  // namespace
@@ -68,6 +80,47 @@ void InterfacePass::Prepare(glm::ivec2 pictureSize) {
     Collect(widgets);
   }
   batch_.Upload();
+  Warm();
+}
+
+// A few of what the hidden panels will show are made each frame, so that a panel's first opening finds them
+// ready. Objects of a scene are visited once, oldest first.
+void InterfacePass::Warm() {
+  constexpr auto kBudget = std::chrono::milliseconds(2);
+  const World& world = World::Current();
+  if (&world != warmedWorld_ || world.sceneName() != warmedScene_) {
+    warmedWorld_ = &world;
+    warmedScene_ = world.sceneName();
+    warmNext_ = 0;
+  }
+  const auto& objects = world.objects();
+  warmEnd_ = objects.size();
+  const auto until = std::chrono::steady_clock::now() + kBudget;
+  while (warming() && sprites_->roomy() && std::chrono::steady_clock::now() < until) {
+    if (!WarmObject(*objects[warmNext_], until)) return;
+    ++warmNext_;
+  }
+}
+
+// False when time ran out before the object's last glyph.
+bool InterfacePass::WarmObject(const Object& object, std::chrono::steady_clock::time_point until) {
+  if (!object.Get<Rect>() || !object.GetInParents<Canvas>()) return true;
+  const Vec2 size = RestingBox(object).size();
+  if (!(size.x > 0 && size.y > 0)) return true;
+  if (const Image* image = object.Get<Image>();
+      image && image->enabled() && image->form == Image::Form::Icon && !image->icon.empty()) {
+    sprites_->Icon(image->icon, glm::round(size * zoom_ * Enlargement(RestingScale(object))));
+  }
+  const Label* label = object.Get<Label>();
+  if (!label || !label->enabled() || label->size <= 0) return true;
+  const TextRequest request = RequestOf(*label, size);
+  if (request.text.empty()) return true;
+  const TextLayout& layout = LayOut(request);
+  for (const PlacedGlyph& letter : layout.glyphs) {
+    if (std::chrono::steady_clock::now() >= until) return false;
+    sprites_->Letter(letter.glyph, layout.size * zoom_.y);
+  }
+  return true;
 }
 
 void InterfacePass::Resize(glm::ivec2 pictureSize) {

@@ -1,6 +1,7 @@
 // Draws the interface: the images and labels of `LayOutInterface()`, in its order.
 #pragma once
 
+#include <chrono>
 #include <optional>
 
 #include "desktop/render/problems.h"
@@ -11,6 +12,8 @@
 
 namespace sb {
 
+class World;
+
 class InterfacePass {
  public:
   InterfacePass(std::string iconFolder, ModelPass& models, Problems& problems);
@@ -19,6 +22,8 @@ class InterfacePass {
   void Prepare(glm::ivec2 pictureSize);
   void DrawBehindWorld() const { batch_.Draw(0, behindEnd_); }
   void DrawOverWorld() const { batch_.Draw(behindEnd_, end_); }
+  // The scene's hidden panels still have pictures or glyphs to be made ahead of time.
+  bool warming() const { return warmNext_ < warmEnd_; }
 
  private:
   struct RequestHash {
@@ -35,6 +40,8 @@ class InterfacePass {
   void AddLetter(const PlacedGlyph& letter, float size, float swell, glm::vec4 color, const Widget& widget,
                  const Pose& pose);
   const TextLayout& LayOut(const TextRequest& request);
+  void Warm();
+  bool WarmObject(const Object& object, std::chrono::steady_clock::time_point until);
   Vec2 PixelsPerUnit(const Widget& widget) const { return zoom_ * glm::abs(widget.scale); }
 
   std::string iconFolder_;
@@ -48,6 +55,11 @@ class InterfacePass {
   glm::ivec2 pictureSize_{0};
   Vec2 zoom_{1};
   size_t behindEnd_ = 0, end_ = 0;
+
+  // How far the warming has gone through the objects of the scene it began in.
+  const World* warmedWorld_ = nullptr;
+  std::string warmedScene_;
+  size_t warmNext_ = 0, warmEnd_ = 0;
 };
 
 }  // namespace sb

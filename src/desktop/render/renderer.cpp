@@ -55,6 +55,8 @@ class Renderer::Passes {
     return *picture_;
   }
 
+  bool warming() const { return interface_.warming(); }
+
   Problems problems;
 
  private:
@@ -89,6 +91,8 @@ Bitmap Renderer::Capture(glm::ivec2 size) {
   passes_->Paint(size);
   return ReadPixels(size);
 }
+
+bool Renderer::warming() const { return passes_->warming(); }
 
 std::set<std::string> Renderer::TakeProblems() { return passes_->problems.Take(); }
 

@@ -25,6 +25,9 @@ class Renderer {
   // Into the window, between bars.
   void Draw(glm::ivec2 windowSize);
   Bitmap Capture(glm::ivec2 size);
+  // Each picture also makes, for a moment, a little of what the scene's hidden panels will need; this stays
+  // true until all of it is made or there is no more room for it.
+  bool warming() const;
 
   // What could not be drawn as asked since the last call, a line for each.
   std::set<std::string> TakeProblems();

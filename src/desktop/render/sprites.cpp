@@ -65,6 +65,12 @@ void Sprites::Clear() {
   full_ = false;
 }
 
+bool Sprites::roomy() const {
+  // A quarter of the atlas and half the room for large pictures stay free for what is not foreseen.
+  const int used = shelves_.empty() ? 0 : shelves_.back().top + shelves_.back().height;
+  return used * 4 < atlas_.size().y * 3 && ownPixels_ < PixelsOf(atlas_);
+}
+
 const Sprite& Sprites::Icon(const std::string& name, glm::ivec2 box) {
   std::vector<Picture>& sizes = pictures_[name];
   box = glm::clamp(box, 1, kLargestPicture);
@@ -132,9 +138,14 @@ Sprite Sprites::Shelve(const Bitmap& bitmap) {
 Sprites::Shelf* Sprites::FindShelf(glm::ivec2 size) {
   constexpr int kHeightStep = 16;
   const int height = (size.y + kHeightStep - 1) / kHeightStep * kHeightStep;
+  // The lowest shelf with room that wastes no more than half the picture's height above it.
+  Shelf* best = nullptr;
   for (Shelf& shelf : shelves_) {
-    if (shelf.height == height && shelf.filled + size.x <= atlas_.size().x) return &shelf;
+    const bool fits =
+        shelf.height >= height && shelf.height <= height * 3 / 2 && shelf.filled + size.x <= atlas_.size().x;
+    if (fits && (!best || shelf.height < best->height)) best = &shelf;
   }
+  if (best) return best;
   const int top = shelves_.empty() ? 0 : shelves_.back().top + shelves_.back().height;
   return top + height <= atlas_.size().y ? &shelves_.emplace_back(top, height, 0) : nullptr;
 }

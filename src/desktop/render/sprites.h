@@ -35,6 +35,8 @@ class Sprites {
   void Clear();
   // Something was left out for want of room in the atlas.
   bool full() const { return full_; }
+  // There is room to make things ahead of time without crowding out what will be shown.
+  bool roomy() const;
 
   // As large as fits in `box`, or close to that. May change the bound framebuffer.
   const Sprite& Icon(const std::string& name, glm::ivec2 box);
