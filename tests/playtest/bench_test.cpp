@@ -11,14 +11,23 @@
 namespace sb {
 namespace {
 
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool kHeapIsKnown = false;
+#else
+constexpr bool kHeapIsKnown = true;
+#endif
+
 TEST(Bench, KeepsItsCrowdInTheEndlessStageAndReportsWhatItCost) {
   Rig rig({});
   const nlohmann::json result = RunBench(rig, {.enemies = 40, .settleSeconds = 2, .measuredSeconds = 2});
   EXPECT_EQ(SceneName(), "Stage6");
   EXPECT_NEAR(result.at("enemies").get<double>(), 40, 2);
   for (const char* cost : {"msPerSimulatedSecond", "frameMsP50", "frameMsP99", "peakRssMb", "firstRssMb",
-                           "middleRssMb", "lastRssMb", "firstHeapMb", "middleHeapMb", "lastHeapMb"})
+                           "middleRssMb", "lastRssMb"})
     EXPECT_GT(result.at(cost).get<double>(), 0) << cost;
+  // The leak checker's allocator keeps its own books, which the C library cannot read.
+  for (const char* heap : {"firstHeapMb", "middleHeapMb", "lastHeapMb"})
+    EXPECT_GT(result.at(heap).get<double>(), kHeapIsKnown ? 0 : -1) << heap;
   EXPECT_LE(result["frameMsP50"], result["frameMsP99"]);
   EXPECT_LE(result["lastRssMb"], result["peakRssMb"]);
   EXPECT_FALSE(result.contains("drawCalls"));
