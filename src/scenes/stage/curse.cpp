@@ -157,6 +157,7 @@ void BuildBossWarning() {
   const Dialog dialog = Popup("VSBossBottomText", "BossWarningTitle", {940, 1000});
   VSBossBottomText& warning = dialog.root.Add<VSBossBottomText>();
   warning.Background = dialog.root;
+  SoundOnEnable(dialog.root, "boss_warning");
   Glow(dialog.body, Pin(anchor::kTop, {0, -40}, {360, 360}), kDanger.WithAlpha(0.6f));
   Icon(dialog.body, Pin(anchor::kTop, {0, 0}, {240, 240}), BossIcon(stage.number))
       .object()
