@@ -2,21 +2,23 @@
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
+# missing_packages [LIST]: the packages of that list (packages.txt) not yet installed.
 missing_packages() {
   local package
-  for package in $(grep -v '^#' "$root/packages.txt"); do
+  for package in $(grep -v '^#' "${1:-$root/packages.txt}"); do
     dpkg-query --show --showformat='${db:Status-Status}\n' "$package" 2>/dev/null | grep -qx installed ||
       echo "$package"
   done
 }
 
+# install_packages [LIST]
 install_packages() {
   if ! command -v apt-get >/dev/null; then
     echo "This system has no apt; install its own counterparts of packages.txt if the build fails." >&2
     return
   fi
   local missing as_root=()
-  mapfile -t missing < <(missing_packages)
+  mapfile -t missing < <(missing_packages "$@")
   ((${#missing[@]})) || return 0
   echo "Installing: ${missing[*]}"
   if ((EUID != 0)); then

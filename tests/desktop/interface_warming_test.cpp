@@ -3,17 +3,11 @@
 
 #include "desktop/render/first_use.h"
 #include "playtest/rig.h"
+#include "support/leak_check.h"
 #include "support/roads.h"
 
 namespace sb {
 namespace {
-
-// The software driver keeps a few allocations to the end, which the leak checker would report.
-#ifdef __SANITIZE_ADDRESS__
-constexpr bool kCanDraw = false;
-#else
-constexpr bool kCanDraw = true;
-#endif
 
 // What drawing the panel's first opening made, once home has stood drawn until nothing was left to warm.
 FirstUse FirstOpening(std::string_view button) {

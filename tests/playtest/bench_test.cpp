@@ -7,15 +7,10 @@
 #include "game/run/game_manager.h"
 #include "game/run/lookup.h"
 #include "playtest/rig.h"
+#include "support/leak_check.h"
 
 namespace sb {
 namespace {
-
-#ifdef __SANITIZE_ADDRESS__
-constexpr bool kHeapIsKnown = false;
-#else
-constexpr bool kHeapIsKnown = true;
-#endif
 
 TEST(Bench, KeepsItsCrowdInTheEndlessStageAndReportsWhatItCost) {
   Rig rig({});
@@ -27,7 +22,7 @@ TEST(Bench, KeepsItsCrowdInTheEndlessStageAndReportsWhatItCost) {
     EXPECT_GT(result.at(cost).get<double>(), 0) << cost;
   // The leak checker's allocator keeps its own books, which the C library cannot read.
   for (const char* heap : {"firstHeapMb", "middleHeapMb", "lastHeapMb"})
-    EXPECT_GT(result.at(heap).get<double>(), kHeapIsKnown ? 0 : -1) << heap;
+    EXPECT_GT(result.at(heap).get<double>(), kLeakChecked ? -1 : 0) << heap;
   EXPECT_LE(result["frameMsP50"], result["frameMsP99"]);
   EXPECT_LE(result["lastRssMb"], result["peakRssMb"]);
   EXPECT_FALSE(result.contains("drawCalls"));

@@ -4,17 +4,10 @@
 
 #include "game/core/database.h"
 #include "playtest/campaign.h"
+#include "support/leak_check.h"
 
 namespace sb {
 namespace {
-
-// The software driver keeps a few allocations to the end, which the leak checker would report: there the
-// second run is undrawn too.
-#ifdef __SANITIZE_ADDRESS__
-constexpr bool kCanDraw = false;
-#else
-constexpr bool kCanDraw = true;
-#endif
 
 struct Opening {
   std::vector<std::string> attempts;
