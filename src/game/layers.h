@@ -1,4 +1,5 @@
-// The game's collider layers. The player and whatever attacks do the seeking; crowds and pickups are only sought.
+// The game's collider layers. The player and whatever attacks do the seeking; crowds and pickups are only
+// sought.
 #pragma once
 
 #include "platform/physics/collider.h"

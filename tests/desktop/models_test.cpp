@@ -20,7 +20,8 @@ TEST(Models, EveryoneTheGameNamesIsThereAtTheRightSize) {
     const char* names;
     float narrowest, widest;
   } groups[] = {
-      {"Rero Dezi Rezo Bat BatLord Bee Bloom Bud Bumble Cacti Cactus CatBolt CatLightning CatMeow Chick DogBark "
+      {"Rero Dezi Rezo Bat BatLord Bee Bloom Bud Bumble Cacti Cactus CatBolt CatLightning CatMeow Chick "
+       "DogBark "
        "DogPup DragonFire DragonSpark Egglet Fire FireMage Flame Fledgling Fungi Ghost Gloom GolemEarth "
        "GrimReaper MoleRat MoleRatKing Phantom PlantChewer ScorpionDark ScorpionYellow Scorpling_Green "
        "Scorpling_Red Scorpling_Yellow Seed Shade Shadow Skeleton SkeletonGiant SkeletonMage Snake Snakelet "
@@ -38,7 +39,8 @@ TEST(Models, EveryoneTheGameNamesIsThereAtTheRightSize) {
     for (std::string name; names >> name;) {
       const Toy* toy = Shipped().FindNamed(name);
       ASSERT_TRUE(toy) << name;
-      EXPECT_THAT(toy->extent().x, testing::AllOf(testing::Ge(group.narrowest), testing::Le(group.widest))) << name;
+      EXPECT_THAT(toy->extent().x, testing::AllOf(testing::Ge(group.narrowest), testing::Le(group.widest)))
+          << name;
     }
   }
 }
@@ -49,7 +51,8 @@ TEST(Models, AllBakeToFiniteMeshes) {
       const ToyMesh mesh = Bake(toy, pixelsPerUnit);
       EXPECT_FALSE(mesh.indices.empty()) << toy.name;
       EXPECT_TRUE(std::ranges::all_of(mesh.vertices, [](const ToyVertex& vertex) {
-        return std::isfinite(glm::length(vertex.position)) && std::abs(glm::length(vertex.normal) - 1) < 0.01f;
+        return std::isfinite(glm::length(vertex.position)) &&
+               std::abs(glm::length(vertex.normal) - 1) < 0.01f;
       })) << toy.name;
     }
   }
@@ -82,8 +85,11 @@ TEST(Models, BadTextIsReportedWithFileAndLine) {
       {"model A\nplan A", "bad:2: 'A' is defined twice"},
   };
   for (const auto& bad : cases) {
-    EXPECT_THAT([&] { ReadToys({{"bad", bad.first}}); },
-                testing::ThrowsMessage<std::runtime_error>(testing::StartsWith(bad.second)));
+    EXPECT_THAT(
+        [&] {
+          ReadToys({{"bad", bad.first}});
+        },
+        testing::ThrowsMessage<std::runtime_error>(testing::StartsWith(bad.second)));
   }
 }
 

@@ -86,7 +86,9 @@ Bridge::Value FakeBridge::CallStatic(std::string_view, std::string_view method, 
   const bool rewarded = method == "ShowIncentivizedAdForTag";
   if (answerAds && (rewarded || method == "ShowInterstitialAdForTag")) {
     Later([rewarded] {
-      const auto send = [](const char* message) { World::Current().SendMessage("__qvapplication__", message, ""); };
+      const auto send = [](const char* message) {
+        World::Current().SendMessage("__qvapplication__", message, "");
+      };
       send("callback_didShowAdWithTag");
       if (rewarded) send("callback_didCompleteAdWithTag");
       send("callback_didHideAdWithTag");

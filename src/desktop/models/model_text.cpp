@@ -37,7 +37,8 @@ struct Placement {
     } else if (line.Take("around")) {
       around = line.Count();
     } else {
-      return line.TakeFlag({{"mirror", &mirror}, {"glow", &glow}, {"eye", &eye}, {"glint", &glint}, {"bare", &bare}});
+      return line.TakeFlag(
+          {{"mirror", &mirror}, {"glow", &glow}, {"eye", &eye}, {"glint", &glint}, {"bare", &bare}});
     }
     return true;
   }
@@ -229,7 +230,10 @@ class Reader {
         toy.outline = line.Number();
       } else if (line.Take("lean")) {
         toy.lean = line.Number();
-      } else if (!line.TakeFlag({{"flies", &toy.flies}, {"turns", &toy.turns}, {"twirls", &toy.twirls}, {"foremost", &toy.foremost}})) {
+      } else if (!line.TakeFlag({{"flies", &toy.flies},
+                                 {"turns", &toy.turns},
+                                 {"twirls", &toy.twirls},
+                                 {"foremost", &toy.foremost}})) {
         line.ExpectEnd();
       }
     }

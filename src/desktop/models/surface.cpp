@@ -125,7 +125,8 @@ std::vector<glm::vec4> Smoothed(const std::vector<glm::vec4>& points, int steps)
     const glm::vec4 d = i + 2 < points.size() ? points[i + 2] : 2.f * c - b;
     for (int step = 0; step < steps; ++step) {
       const float t = static_cast<float>(step) / steps;
-      curve.push_back(b + 0.5f * t * (c - a + t * (2.f * a - 5.f * b + 4.f * c - d + t * (3.f * (b - c) + d - a))));
+      curve.push_back(b + 0.5f * t *
+                              (c - a + t * (2.f * a - 5.f * b + 4.f * c - d + t * (3.f * (b - c) + d - a))));
     }
   }
   curve.push_back(points.back());
@@ -137,7 +138,8 @@ Surface Tube(const std::vector<glm::vec4>& points, float pixelsPerUnit) {
   for (const glm::vec4& point : points) widest = std::max(widest, point.w);
   const int sides = SidesFor(widest * pixelsPerUnit);
   const float stretch = Distance(points[0], points[1]) * pixelsPerUnit;
-  const auto curve = Smoothed(points, points.size() > 2 ? std::clamp(static_cast<int>(stretch / 14), 1, 6) : 1);
+  const auto curve =
+      Smoothed(points, points.size() > 2 ? std::clamp(static_cast<int>(stretch / 14), 1, 6) : 1);
 
   Lathe lathe(sides);
   Quat turn = kNoTurn;

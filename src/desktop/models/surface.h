@@ -8,8 +8,8 @@
 
 namespace sb {
 
-// A sharp edge has two points in one place with different normals, so that the surface stays closed when it is
-// pushed outwards to make the outline. Triangles may therefore be empty, and are wound either way.
+// A sharp edge has two points in one place with different normals, so that the surface stays closed when it
+// is pushed outwards to make the outline. Triangles may therefore be empty, and are wound either way.
 struct Surface {
   struct Point {
     Vec3 position, normal;

@@ -22,8 +22,8 @@ struct ToyVertex {
   glm::vec4 finish;
 };
 
-// Seen from outside, triangles run anticlockwise. The outline is a slightly larger shell turned inside out, so
-// with back faces culled it shows only around the edges.
+// Seen from outside, triangles run anticlockwise. The outline is a slightly larger shell turned inside out,
+// so with back faces culled it shows only around the edges.
 struct ToyMesh {
   std::vector<ToyVertex> vertices;
   std::vector<uint32_t> indices;

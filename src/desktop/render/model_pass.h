@@ -41,7 +41,6 @@ class ModelPass {
   bool DrawPortrait(Symbol model, float darkness = 0);
 
  private:
-
   const ModelLibrary& library_;
   std::unique_ptr<ToyPainter> painter_;
   std::vector<PropInstance> props_;

@@ -35,7 +35,8 @@ Vec3 CameraShake::ShakePosition() const {
 
 void ShakeView(CameraShake::eDirection dir, float duration, float amout) {
   const Object* player = FindWithTag("Player");
-  if (CameraShake* shake = player ? player->GetInChildren<CameraShake>() : nullptr) shake->Do(dir, duration, amout);
+  if (CameraShake* shake = player ? player->GetInChildren<CameraShake>() : nullptr)
+    shake->Do(dir, duration, amout);
 }
 
 void ShakeCamera::OnUpdate() {

@@ -4,8 +4,8 @@
 
 namespace sb {
 
-// Jolts its object, whose resting local x and y are 0, and puts it back. A call during a shake only changes the
-// direction.
+// Jolts its object, whose resting local x and y are 0, and puts it back. A call during a shake only changes
+// the direction.
 class CameraShake final : public Component {
  public:
   enum class eDirection { LeftRight, TopDown, Random };

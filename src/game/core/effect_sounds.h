@@ -14,9 +14,11 @@ class EffectSoundManager final : public Component {
   Ref<AudioSource> RouletteSound, Coin, Gem, Protect, Fail, Retry, Ready, Fight;
   Ref<AudioSource> BottleSound, CoinSound, Coin2Sound, ScrollSound, GemSound, EnemySoul;
   Ref<AudioSource> EarthSpikeSound, StrikeThunderSound, StrikeThunderSound_Cast;
-  Ref<AudioSource> StrikeSphereBalstSound_RiseUp, StrikeSphereBalstSound_RiseDown, StrikeSphereBalstSound_Blast;
+  Ref<AudioSource> StrikeSphereBalstSound_RiseUp, StrikeSphereBalstSound_RiseDown,
+      StrikeSphereBalstSound_Blast;
   Ref<AudioSource> ArcaneChargeBlastSound_Charge, ArcaneChargeBlastSound_Blast;
-  Ref<AudioSource> OrbitSphereSound_Make, OrbitSphereSound_Damage, StoneShieldSound_Cast, StoneShieldSound_Dispell;
+  Ref<AudioSource> OrbitSphereSound_Make, OrbitSphereSound_Damage, StoneShieldSound_Cast,
+      StoneShieldSound_Dispell;
 
   void PlayButtonSound() { ButtonSound->Play(); }
 };

@@ -2,7 +2,9 @@
 
 namespace sb {
 
-void RotateCoin::OnUpdate() { object().localRotation = glm::normalize(object().localRotation * Yaw(speed * Time::delta)); }
+void RotateCoin::OnUpdate() {
+  object().localRotation = glm::normalize(object().localRotation * Yaw(speed * Time::delta));
+}
 
 void RotateItem::OnUpdate() {
   timer += Time::delta;

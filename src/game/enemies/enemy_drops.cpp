@@ -32,7 +32,9 @@ void EnemyAI::SpawnManaBottle() { ThrowSoul(object().position(), CloseBy(), kDro
 void EnemyAI::SpawnCoin() {
   const float kills = TheController<GameManager>().kill;
   const int stage = Database::data.Stage;
-  const Kind coin = kills <= 300 * stage ? Kind::Coin_Bronze : kills <= 700 * stage ? Kind::Coin_Silver : Kind::Coin_Gold;
+  const Kind coin = kills <= 300 * stage   ? Kind::Coin_Bronze
+                    : kills <= 700 * stage ? Kind::Coin_Silver
+                                           : Kind::Coin_Gold;
   Drop(coin, object(), CloseBy());
 }
 

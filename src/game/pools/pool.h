@@ -1,5 +1,5 @@
-// Whatever comes and goes in numbers is recycled. A pool resets nothing: an object comes back as it was returned,
-// already active and where it last lay, and its taker then writes what it needs.
+// Whatever comes and goes in numbers is recycled. A pool resets nothing: an object comes back as it was
+// returned, already active and where it last lay, and its taker then writes what it needs.
 #pragma once
 
 #include <array>

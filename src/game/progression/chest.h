@@ -5,8 +5,8 @@
 
 namespace sb {
 
-// Opens at the player's touch, throws rounds of pickups and goes back to its pool; unopened, it goes after ninety
-// seconds, counted across reuses. It drives the animator flag "openchest".
+// Opens at the player's touch, throws rounds of pickups and goes back to its pool; unopened, it goes after
+// ninety seconds, counted across reuses. It drives the animator flag "openchest".
 class Chest final : public Component {
  public:
   int dropCount = 5;

@@ -78,7 +78,8 @@ Kind AnyCoin() {
 }
 
 Kind GemKind(const GemColour& colour) {
-  constexpr Kind kGems[] = {Kind::Gem_Level1, Kind::Gem_Level2, Kind::Gem_Level3, Kind::Gem_Level4, Kind::Gem_Level5};
+  constexpr Kind kGems[] = {Kind::Gem_Level1, Kind::Gem_Level2, Kind::Gem_Level3, Kind::Gem_Level4,
+                            Kind::Gem_Level5};
   return kGems[colour.number - 1];
 }
 

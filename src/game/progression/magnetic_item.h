@@ -11,8 +11,8 @@ class DirectionalMove;
 class PlayerDie;
 struct GemColour;
 
-// On the root of every pickup: flies it to where it lands, pulls it in while the magnet is on, and returns it to
-// its pool after a minute of active time, counted across reuses. It may be collected once `arrive` is set.
+// On the root of every pickup: flies it to where it lands, pulls it in while the magnet is on, and returns it
+// to its pool after a minute of active time, counted across reuses. It may be collected once `arrive` is set.
 class MagneticItem final : public Hopper {
  public:
   enum class State { Laid, Thrown };

@@ -1,12 +1,13 @@
-// The collectors: each grants its pickup's reward to a living player who touches it, and returns it to its pool.
+// The collectors: each grants its pickup's reward to a living player who touches it, and returns it to its
+// pool.
 #pragma once
 
 #include "game/progression/magnetic_item.h"
 
 namespace sb {
 
-// For what must have landed. The touch has to begin after the landing, unless the magnet is on: that holds the
-// item on the player, so that no new touch could ever begin.
+// For what must have landed. The touch has to begin after the landing, unless the magnet is on: that holds
+// the item on the player, so that no new touch could ever begin.
 class LandedCollector : public Component {
   void OnCreate() override { MGItem = object().Need<MagneticItem>(); }
   void OnContactBegin(Object& other) override;

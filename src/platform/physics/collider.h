@@ -18,7 +18,9 @@ class Collider final : public Listed<Collider> {
   };
   static Shape Circle(float radius) { return {Vec2(0), radius}; }
   // Lying along the object's z axis, `length` from tip to tip.
-  static Shape Capsule(float radius, float length) { return {{0, std::max(0.f, length / 2 - radius)}, radius}; }
+  static Shape Capsule(float radius, float length) {
+    return {{0, std::max(0.f, length / 2 - radius)}, radius};
+  }
   static Shape Box(float width, float length) { return {{width / 2, length / 2}, 0}; }
 
   Collider(Shape colliderShape, Layers ownLayer, Layers soughtLayers = 0)

@@ -30,7 +30,10 @@ bool HasCornerWithin(const Footprint& box, const Footprint& other, float distanc
 }  // namespace
 
 Footprint::Footprint(Collider& source)
-    : yields(source.yields && !source.isTrigger), solid(!source.isTrigger), layer(source.layer), collider(&source) {
+    : yields(source.yields && !source.isTrigger),
+      solid(!source.isTrigger),
+      layer(source.layer),
+      collider(&source) {
   const Object& object = source.object();
   const Vec3 scale = glm::abs(object.scale());
   const Vec3 middle = source.center == Vec3(0) ? object.position() : object.ToWorld(source.center);
@@ -47,7 +50,8 @@ Footprint::Footprint(Collider& source)
 Vec2 Footprint::Nearest(Vec2 point) const {
   if (round()) return center;
   const Vec2 offset = point - center;
-  const Vec2 local = glm::clamp(Vec2(glm::dot(offset, right), glm::dot(offset, Ahead(right))), -halfSize, halfSize);
+  const Vec2 local =
+      glm::clamp(Vec2(glm::dot(offset, right), glm::dot(offset, Ahead(right))), -halfSize, halfSize);
   return center + right * local.x + Ahead(right) * local.y;
 }
 

@@ -22,6 +22,8 @@ void AudioSource::OnEnable() {
   if (playOnEnable) Play();
 }
 
-void PlayOnce(std::string_view clip, float volume) { services().audio->Play(clip, Audio::Group::Effect, volume, false); }
+void PlayOnce(std::string_view clip, float volume) {
+  services().audio->Play(clip, Audio::Group::Effect, volume, false);
+}
 
 }  // namespace sb

@@ -12,8 +12,8 @@ std::string FormatDate(DateTime date) {
   const year_month_day day(floor<days>(date));
   const hh_mm_ss time(date - floor<days>(date));
   return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}.{:07}", int{day.year()}, unsigned{day.month()},
-                     unsigned{day.day()}, time.hours().count(), time.minutes().count(), time.seconds().count(),
-                     time.subseconds().count());
+                     unsigned{day.day()}, time.hours().count(), time.minutes().count(),
+                     time.seconds().count(), time.subseconds().count());
 }
 
 // The fraction may be shorter than seven digits, or left out.
@@ -38,7 +38,8 @@ std::string FormatSpan(TimeSpan span) {
   const auto fraction = time.subseconds().count();
   return fmt::format("{}{}{:02}:{:02}:{:02}{}", span < TimeSpan::zero() ? "-" : "",
                      whole.count() ? fmt::format("{}.", whole.count()) : "", time.hours().count(),
-                     time.minutes().count(), time.seconds().count(), fraction ? fmt::format(".{:07}", fraction) : "");
+                     time.minutes().count(), time.seconds().count(),
+                     fraction ? fmt::format(".{:07}", fraction) : "");
 }
 
 }  // namespace sb

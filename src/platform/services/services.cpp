@@ -16,9 +16,9 @@ Services::~Services() {
 }
 
 void Services::Poll(float realSeconds) {
-  for (Service* service : std::initializer_list<Service*>{log.get(), device.get(), files.get(), settings.get(),
-                                                          audio.get(), http.get(), remoteConfig.get(),
-                                                          social.get(), bridge.get()}) {
+  for (Service* service :
+       std::initializer_list<Service*>{log.get(), device.get(), files.get(), settings.get(), audio.get(),
+                                       http.get(), remoteConfig.get(), social.get(), bridge.get()}) {
     if (service) service->Poll(realSeconds);
   }
 }

@@ -22,8 +22,8 @@ const std::string* Lookup(const Text::Terms* terms, std::string_view term) {
 
 Text::Text(Library library, Settings& settings, std::string_view systemLanguage)
     : library_(std::move(library)), settings_(settings), english_(library_(kEnglish)) {
-  for (const std::string& wish : {settings.Get<std::string>(kLanguageKey, ""), std::string(systemLanguage),
-                                  std::string(kEnglish)}) {
+  for (const std::string& wish :
+       {settings.Get<std::string>(kLanguageKey, ""), std::string(systemLanguage), std::string(kEnglish)}) {
     language_ = wish;
     terms_ = wish.empty() ? nullptr : library_(wish);
     if (terms_) break;
@@ -72,7 +72,8 @@ std::string FormatNumber(double value, int decimals) {
   const double unit = std::pow(10, decimals), magnitude = std::abs(value);
   const double rounded = magnitude < 1e15 ? std::round(magnitude * unit) / unit : magnitude;
   std::string text = fmt::format("{:.{}f}", rounded, decimals);
-  for (int at = static_cast<int>(std::min(text.find('.'), text.size())) - 3; at > 0; at -= 3) text.insert(at, ",");
+  for (int at = static_cast<int>(std::min(text.find('.'), text.size())) - 3; at > 0; at -= 3)
+    text.insert(at, ",");
   return value < 0 && rounded != 0 ? "-" + text : text;
 }
 

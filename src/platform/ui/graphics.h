@@ -15,7 +15,8 @@ class Image final : public Component {
   };
   enum class FillMode { Rightwards, Upwards, Clockwise };
 
-  explicit Image(Form imageForm = Form::Panel, Color imageColor = kWhite) : form(imageForm), color(imageColor) {}
+  explicit Image(Form imageForm = Form::Panel, Color imageColor = kWhite)
+      : form(imageForm), color(imageColor) {}
 
   Form form;
   // Its alpha applies to the whole image, border included.

@@ -15,7 +15,8 @@ Vec2 Turned(Vec2 v, float degrees) {
 }
 
 // `offset` is from the parent's centre, in the parent's own units.
-void Visit(Object& object, const Rect& rect, const Widget& parent, Vec2 offset, Vec2 size, std::vector<Widget>& out) {
+void Visit(Object& object, const Rect& rect, const Widget& parent, Vec2 offset, Vec2 size,
+           std::vector<Widget>& out) {
   const Control* control = object.Get<Control>();
   Widget widget{&object,
                 parent.canvas,
@@ -48,7 +49,8 @@ void VisitCanvas(const Canvas& canvas, std::vector<Widget>& out) {
   const Rect& rect = object.Need<Rect>();
   const Box box = rect.place.In(kScreen);
   std::optional<Vec2> center = box.center();
-  if (canvas.inWorld) center = Camera::Main() ? Camera::Main()->ToCanvas(object.drawPosition()) : std::nullopt;
+  if (canvas.inWorld)
+    center = Camera::Main() ? Camera::Main()->ToCanvas(object.drawPosition()) : std::nullopt;
   if (!center) return;
   const Widget screen{nullptr, &canvas, Vec2(0), kCanvasSize, Vec2(1), 0, 1, false, kScreen};
   Visit(object, rect, screen, *center + canvas.offset, box.size(), out);
@@ -58,8 +60,10 @@ void VisitCanvas(const Canvas& canvas, std::vector<Widget>& out) {
 
 std::vector<Widget> LayOutInterface(Canvases which) {
   std::vector<Canvas*> canvases = Canvas::All();
-  if (which == Canvases::OnScreen) std::erase_if(canvases, [](const Canvas* canvas) { return canvas->inWorld; });
-  std::ranges::sort(canvases, {}, [](const Canvas* canvas) { return std::pair(canvas->order, canvas->shownOrder()); });
+  if (which == Canvases::OnScreen)
+    std::erase_if(canvases, [](const Canvas* canvas) { return canvas->inWorld; });
+  std::ranges::sort(canvases, {},
+                    [](const Canvas* canvas) { return std::pair(canvas->order, canvas->shownOrder()); });
   std::vector<Widget> widgets;
   for (const Canvas* canvas : canvases) VisitCanvas(*canvas, widgets);
   return widgets;

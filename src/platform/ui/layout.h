@@ -17,7 +17,9 @@ struct Widget {
   Box clip;
 
   // Ignores the angle.
-  Box bounds() const { return {center - size * glm::abs(scale) / 2.f, center + size * glm::abs(scale) / 2.f}; }
+  Box bounds() const {
+    return {center - size * glm::abs(scale) / 2.f, center + size * glm::abs(scale) / 2.f};
+  }
   Box visibleBounds() const { return bounds().Intersect(clip); }
 };
 

@@ -1,4 +1,5 @@
-// Where things are on the screen. The canvas is 1080 x 1920 units from the top left corner, y growing downwards.
+// Where things are on the screen. The canvas is 1080 x 1920 units from the top left corner, y growing
+// downwards.
 #pragma once
 
 #include "platform/world/object.h"
@@ -23,7 +24,8 @@ struct Place {
   Vec2 offsetMin{0}, offsetMax{0};
 
   Box In(const Box& parent) const {
-    return {parent.min + anchorMin * parent.size() + offsetMin, parent.min + anchorMax * parent.size() + offsetMax};
+    return {parent.min + anchorMin * parent.size() + offsetMin,
+            parent.min + anchorMax * parent.size() + offsetMax};
   }
 };
 
@@ -44,13 +46,16 @@ inline Place Pin(Vec2 anchor, Vec2 offset, Vec2 size) {
 }
 inline Place Centered(Vec2 size, Vec2 offset = Vec2(0)) { return Pin(anchor::kCenter, offset, size); }
 // Strips across the parent, `gap` from its top or bottom edge and `side` from its sides.
-inline Place Top(float gap, float height, float side = 0) { return {{0, 0}, {1, 0}, {side, gap}, {-side, gap + height}}; }
+inline Place Top(float gap, float height, float side = 0) {
+  return {{0, 0}, {1, 0}, {side, gap}, {-side, gap + height}};
+}
 inline Place Bottom(float gap, float height, float side = 0) {
   return {{0, 1}, {1, 1}, {side, -gap - height}, {-side, -gap}};
 }
 
-// Makes its object part of the interface. The object's local x and y move it from its place, and its local scale
-// scales it about its centre. Everything here applies to its children too, which are drawn over it in order.
+// Makes its object part of the interface. The object's local x and y move it from its place, and its local
+// scale scales it about its centre. Everything here applies to its children too, which are drawn over it in
+// order.
 class Rect final : public Component {
  public:
   explicit Rect(Place rectPlace = Fill()) : place(rectPlace) {}
@@ -91,7 +96,8 @@ class Canvas final : public Listed<Canvas> {
 
   // Higher is nearer; a canvas below 0 is drawn behind the world.
   int order;
-  // Centres the canvas on where the camera sees its object, plus `offset` units. Such a canvas takes no touches.
+  // Centres the canvas on where the camera sees its object, plus `offset` units. Such a canvas takes no
+  // touches.
   bool inWorld = false;
   Vec2 offset{0};
 

@@ -48,7 +48,8 @@ void Touch::Press(Control* control, Vec2 at) {
 void Touch::Drag(Vec2 at) {
   if (!held_ || !held_->live()) return;
   ScrollView* view = held_->YieldsToScrolling() ? held_->object().GetInParents<ScrollView>() : nullptr;
-  if (view && view != held_.get() && std::abs(view->Along(at - pressedAt_)) > kScrollThreshold) Press(view, lastAt_);
+  if (view && view != held_.get() && std::abs(view->Along(at - pressedAt_)) > kScrollThreshold)
+    Press(view, lastAt_);
   if (held_ && held_->pressed_) held_->OnDrag({at, at - lastAt_, heldBounds_});
   lastAt_ = at;
 }

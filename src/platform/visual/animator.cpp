@@ -35,7 +35,8 @@ void Animator::OnAnimate() {
   seconds_ += (realTime ? Time::realDelta : Time::delta) * speed;
   unsettled_ |= before < clip_->length && seconds_ >= clip_->length;
   if (clip_->track) {
-    clip_->track(object(), clip_->loop ? std::fmod(seconds_, clip_->length) : std::min(seconds_, clip_->length));
+    clip_->track(object(),
+                 clip_->loop ? std::fmod(seconds_, clip_->length) : std::min(seconds_, clip_->length));
   }
   if (!clip_->events.empty()) FireEvents();
 }

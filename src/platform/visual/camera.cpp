@@ -15,7 +15,9 @@ glm::mat4 Camera::View() const {
   return glm::translate(glm::mat4_cast(glm::conjugate(object().rotation())), -object().drawPosition());
 }
 
-glm::mat4 Camera::Projection() const { return glm::perspectiveLH_NO(glm::radians(fieldOfView), kAspect, kNear, kFar); }
+glm::mat4 Camera::Projection() const {
+  return glm::perspectiveLH_NO(glm::radians(fieldOfView), kAspect, kNear, kFar);
+}
 
 std::optional<Vec2> Camera::ToCanvas(Vec3 point) const {
   const Vec3 seen = glm::conjugate(object().rotation()) * (point - object().drawPosition());

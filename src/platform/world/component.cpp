@@ -21,7 +21,9 @@ RoutineHandle Component::Run(Routine routine) {
   return object_->active() ? World::Current().scheduler_->Start(*this, std::move(routine)) : RoutineHandle();
 }
 
-RoutineHandle Component::After(Wait wait, std::function<void()> call) { return Run(Delayed(wait, std::move(call))); }
+RoutineHandle Component::After(Wait wait, std::function<void()> call) {
+  return Run(Delayed(wait, std::move(call)));
+}
 
 void Component::StopRoutines() { World::Current().scheduler_->StopAll(*this); }
 

@@ -22,7 +22,9 @@ struct Color {
   float r = 1, g = 1, b = 1, a = 1;
 
   constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
-  constexpr Color operator*(Color other) const { return {r * other.r, g * other.g, b * other.b, a * other.a}; }
+  constexpr Color operator*(Color other) const {
+    return {r * other.r, g * other.g, b * other.b, a * other.a};
+  }
   constexpr bool operator==(const Color&) const = default;
 };
 

@@ -111,7 +111,9 @@ Object* Object::Find(std::string_view descendant) const {
   return nullptr;
 }
 
-void Object::SetRotation(Quat world) { localRotation = parent_ ? glm::conjugate(parent_->rotation()) * world : world; }
+void Object::SetRotation(Quat world) {
+  localRotation = parent_ ? glm::conjugate(parent_->rotation()) * world : world;
+}
 
 void Object::LookAt(Vec3 point) {
   if (const Vec3 direction = point - position(); direction != Vec3(0)) SetRotation(LookAlong(direction));

@@ -3,7 +3,9 @@
 namespace sb::kit {
 namespace {
 
-float Wave(float period) { return std::sin(static_cast<float>(std::fmod(Time::realNow, period)) / period * 2 * kPi); }
+float Wave(float period) {
+  return std::sin(static_cast<float>(std::fmod(Time::realNow, period)) / period * 2 * kPi);
+}
 
 }  // namespace
 

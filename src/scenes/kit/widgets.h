@@ -1,4 +1,5 @@
-// The pieces that screens are built from. Each function adds a child to `parent`, drawn over the children before it.
+// The pieces that screens are built from. Each function adds a child to `parent`, drawn over the children
+// before it.
 #pragma once
 
 #include "platform/ui/controls.h"

@@ -25,7 +25,9 @@ void BuildKeeper(Object& keeper) {
       {{"Descend", Motion::Idle, kDescentSeconds, false, {}, Descend},
        {"Idle", Motion::Idle, 2, true},
        {"HandShake", Motion::Cheer, 0.9f}},
-      {{"Descend", "HandShake", {AtEnd()}}, {"Idle", "HandShake", {OnTrigger("HandShake")}}, {"HandShake", "Idle", {AtEnd()}}},
+      {{"Descend", "HandShake", {AtEnd()}},
+       {"Idle", "HandShake", {OnTrigger("HandShake")}},
+       {"HandShake", "Idle", {AtEnd()}}},
   };
   keeper.SetTag("God");
   keeper.Add<Animator>(graph);

@@ -73,12 +73,19 @@ void PoseOpening(Object& chest, float seconds) {
 }
 
 void PoseShut(Object& chest, float /*seconds*/) { PoseChest(chest, false, Vec3(1)); }
-void PoseVanishing(Object& chest, float seconds) { PoseChest(chest, true, Vec3(Lerp(1, 0.001f, (seconds - 1.6f) / 0.35f))); }
+void PoseVanishing(Object& chest, float seconds) {
+  PoseChest(chest, true, Vec3(Lerp(1, 0.001f, (seconds - 1.6f) / 0.35f)));
+}
 
 void BuildChest(Object& chest) {
   static const AnimatorGraph graph{
       {{"Shut", Motion::Idle, 1.4f, true, {}, PoseShut},
-       {"Open", Motion::Still, 1.2f, false, {At(0.05f, &Chest::PlaySound), At(kLidSeconds, &Chest::SpawnDrops)}, PoseOpening},
+       {"Open",
+        Motion::Still,
+        1.2f,
+        false,
+        {At(0.05f, &Chest::PlaySound), At(kLidSeconds, &Chest::SpawnDrops)},
+        PoseOpening},
        {"Vanish", Motion::Still, 2, false, {}, PoseVanishing}},
       {{"Shut", "Open", {When("openchest")}}, {"Open", "Vanish", {Unless("openchest")}}},
   };
@@ -90,15 +97,17 @@ void BuildChest(Object& chest) {
   chest.Add<Animator>(graph);
   chest.Add<AudioSource>("chest_open");
   Object& effect = chest.AddChild("OpenEffect");
-  effect.Add<Particles>(std::vector{fx::Moved(fx::Flash(kit::kGold, 1.2f), kUp), fx::Moved(fx::Sparks(kit::kGold, 2), kUp),
-                                    fx::Shockwave(kit::kCream, 2.5f), fx::Lasting(fx::Motes(kit::kGold, 0.7f), 2.5f)});
+  effect.Add<Particles>(
+      std::vector{fx::Moved(fx::Flash(kit::kGold, 1.2f), kUp), fx::Moved(fx::Sparks(kit::kGold, 2), kUp),
+                  fx::Shockwave(kit::kCream, 2.5f), fx::Lasting(fx::Motes(kit::kGold, 0.7f), 2.5f)});
   chest.Add<Chest>().openEffect = effect;
 }
 
 }  // namespace
 
 void DefinePickups(PoolTemplates& templates) {
-  for (const auto& coin : {std::pair(Kind::Coin_Bronze, "Bronze"), {Kind::Coin_Silver, "Silver"}, {Kind::Coin_Gold, "Gold"}}) {
+  for (const auto& coin :
+       {std::pair(Kind::Coin_Bronze, "Bronze"), {Kind::Coin_Silver, "Silver"}, {Kind::Coin_Gold, "Gold"}}) {
     templates.Define(coin.first, [metal = coin.second](Object& object) {
       BuildPickup(object);
       object.Add<Coin>(metal);

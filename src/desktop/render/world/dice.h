@@ -1,4 +1,5 @@
-// Chance without state: the same seed always gives the same rolls, so what is scattered by it needs no memory.
+// Chance without state: the same seed always gives the same rolls, so what is scattered by it needs no
+// memory.
 #pragma once
 
 #include "platform/world/math.h"

@@ -26,7 +26,8 @@ void Move(const Emitter& emitter, Dice& dice, Particle& particle) {
   if (emitter.swirl == 0) return;
   const Quat turn = Yaw(emitter.swirl * age);
   particle.position = turn * particle.position;
-  particle.velocity = turn * particle.velocity + glm::cross(kUp, particle.position) * glm::radians(emitter.swirl);
+  particle.velocity =
+      turn * particle.velocity + glm::cross(kUp, particle.position) * glm::radians(emitter.swirl);
 }
 
 void Dress(const Emitter& emitter, Particle& particle) {

@@ -62,7 +62,8 @@ void PaintEffect(Brush& brush, const Viewpoint& view, const Particles& effect) {
     ++seed;
     if (!IsEmitting(emitter, time) || !view.Sees(space.centre, ReachOf(emitter) * space.radius())) continue;
     for (int slot = 0; slot < emitter.count; ++slot) {
-      if (const auto particle = ParticleAt(emitter, slot, time, seed)) Paint(brush, view, space, scale, emitter, *particle);
+      if (const auto particle = ParticleAt(emitter, slot, time, seed))
+        Paint(brush, view, space, scale, emitter, *particle);
     }
   }
 }

@@ -17,10 +17,13 @@ void PaintGusts(Brush& brush, const Viewpoint& view);
 // does not cut it off.
 void StampFacing(Brush& brush, const Viewpoint& view, Shape shape, Vec3 centre, Vec3 right, Vec3 up, Ink ink);
 // The same for a round shape; `turn` is in radians.
-void StampFacing(Brush& brush, const Viewpoint& view, Shape shape, Vec3 centre, float radius, float turn, Ink ink);
+void StampFacing(Brush& brush, const Viewpoint& view, Shape shape, Vec3 centre, float radius, float turn,
+                 Ink ink);
 
 inline Color Lighter(Color color, float amount) { return Lerp(color, kWhite.WithAlpha(color.a), amount); }
-inline Color Darker(Color color, float amount) { return Lerp(color, Hex(0x1B1533).WithAlpha(color.a), amount); }
+inline Color Darker(Color color, float amount) {
+  return Lerp(color, Hex(0x1B1533).WithAlpha(color.a), amount);
+}
 // Rises from 0 to 1 and falls back as `t` goes from 0 to 1.
 inline float Arch(float t) { return std::max(0.f, std::sin(kPi * t)); }
 // The level direction that many radians from +z towards +x.

@@ -15,14 +15,16 @@ Viewpoint::Viewpoint(const glm::mat4& view, const glm::mat4& projection, double 
 }
 
 bool Viewpoint::Sees(Vec3 centre, float radius) const {
-  return std::ranges::all_of(sides, [&](glm::vec4 side) { return glm::dot(Vec3(side), centre) + side.w > -radius; });
+  return std::ranges::all_of(sides,
+                             [&](glm::vec4 side) { return glm::dot(Vec3(side), centre) + side.w > -radius; });
 }
 
 Box Box::Of(const Object& object, Vec3 size, Vec3 offset) {
   const glm::mat3 axes = glm::mat3_cast(object.rotation());
   const Vec3 scale = object.scale();
   const Vec3 half = 0.5f * size * scale;
-  return {object.drawPosition() + axes * (offset * scale), axes[0] * half.x, axes[1] * half.y, axes[2] * half.z};
+  return {object.drawPosition() + axes * (offset * scale), axes[0] * half.x, axes[1] * half.y,
+          axes[2] * half.z};
 }
 
 uint32_t SeedOf(const Object& object) {

@@ -71,7 +71,8 @@ void MagicBall_Ball::OnUpdate() {
   object().SetRotation(LookAlong(dir));
   object().Move(Normalized(dir) * speed * Time::delta);
   existTime += Time::delta;
-  if (existTime >= kLongestFlight || Distance(object().position(), ThePlayer().position()) > kFarthest) DestroyMagic();
+  if (existTime >= kLongestFlight || Distance(object().position(), ThePlayer().position()) > kFarthest)
+    DestroyMagic();
 }
 
 void MagicBall_Ball::OnContactBegin(Object& other) {
