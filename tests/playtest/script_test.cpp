@@ -48,7 +48,13 @@ TEST(Script, BringsABossACastAScrollAndAHiddenPanel) {
   std::string state, controls;
   std::getline(lines, state);
   std::getline(lines, controls);
-  EXPECT_EQ(nlohmann::json::parse(state)["boss"]["name"], "ScorpionKing");
+  const nlohmann::json seen = nlohmann::json::parse(state);
+  EXPECT_EQ(seen["boss"]["name"], "ScorpionKing");
+  // He comes some way off, and is not on top of her.
+  const float away = glm::length(Vec2(seen["boss"]["x"].get<float>() - seen["x"].get<float>(),
+                                      seen["boss"]["z"].get<float>() - seen["z"].get<float>()));
+  EXPECT_GT(away, 2);
+  EXPECT_LT(away, 15);
   EXPECT_THAT(controls, testing::HasSubstr("IntroWarning::Warning_NotLogged"));
 }
 

@@ -17,8 +17,9 @@ namespace {
 nlohmann::json DescribeBoss() {
   for (const Object* enemy : TaggedNow("Enemy")) {
     const EnemyAI* ai = enemy->Get<EnemyAI>();
-    if (ai && (ai->boss || enemy->Get<Boss>()))
-      return {{"name", enemy->bareName()}, {"hp", ai->CurHp}, {"maxHp", ai->MaxHp}};
+    if (!ai || (!ai->boss && !enemy->Get<Boss>())) continue;
+    const Vec3 at = enemy->position();
+    return {{"name", enemy->bareName()}, {"hp", ai->CurHp}, {"maxHp", ai->MaxHp}, {"x", at.x}, {"z", at.z}};
   }
   return nullptr;
 }

@@ -5,6 +5,7 @@
 #include "scenes/sounds.h"
 #include "scenes/templates/danger.h"
 #include "scenes/templates/enemy_body.h"
+#include "scenes/templates/kings.h"
 #include "scenes/templates/templates.h"
 
 namespace sb {
@@ -16,7 +17,8 @@ constexpr float kBeamWidth = 1.3f, kBeamLength = 10;
 // A big slow boss: every attack shows its mark for most of a second before it lands, which is time enough to
 // walk out of it.
 constexpr float kSwing = 1.8f, kRelease = 0.9f, kBlowEnds = kRelease + 0.25f;
-constexpr float kKingBody = 1, kKingReach = 2.4f;
+// He holds his ground where his tail, his claws and his beam all land on her, and she stays clear of him.
+constexpr float kKingBody = 1, kKingReach = 2.4f, kKingStandsOff = 2;
 
 struct Claw {
   Symbol trigger;
@@ -102,31 +104,20 @@ void AddMagic(Object& king, Scorpion_King& rule) {
 
 void BuildScorpionKing(Object& king) {
   Scorpion_King& rule = king.Add<Scorpion_King>();
-  AddEnemyBody(king, kKingBody, KingGraph());
-  king.Need<Collider>().yields = false;
+  AddBossBody(king, kKingBody, kKingStandsOff, KingGraph());
   Collider& reach = king.Add<Collider>(Collider::Circle(kKingReach), layer::kEnemyAttack, layer::kPlayer);
   reach.isTrigger = true;
   for (const Claw& claw : kClaws) AddClaw(king, claw);
   AddMagic(king, rule);
-  SoundOnEnable(king, "boss_roar");
 }
 
 // Thin while it aims, full in the window in which it hurts, then it thins away.
-const AnimatorGraph& BeamGraph() {
-  static const AnimatorGraph graph{{TimedBeamClip("Fire", kBeamWidth, kBeamLength, 0.5f, 2.5f)}};
-  return graph;
-}
-
 void BuildShadowBeam(Object& beam) {
-  beam.SetTag("EnemyMagic");
-  beam.Add<ShadowBeam>();
-  AddHurtZone(beam, Collider::Box(kBeamWidth, kBeamLength), kBeamLength / 2);
-  beam.Add<Aura>(Aura::Form::Beam, kShadow, Vec3(kBeamWidth, kBeamWidth, kBeamLength),
-                 kForward * (kBeamLength / 2));
-  beam.Add<Animator>(BeamGraph());
-  beam.Add<Particles>(
-      std::vector{fx::Flash(kShadow, 0.6f), fx::Sparks(kShadow, 0.8f),
-                  fx::Delayed(fx::Moved(fx::Burst(kShadow, 0.8f), kForward * kBeamLength), 0.1f)});
+  static const KingsBeam look(
+      "Fire", kShadow, kBeamWidth, kBeamLength, 0.5f, 2.5f,
+      {fx::Flash(kShadow, 0.6f), fx::Sparks(kShadow, 0.8f),
+       fx::Delayed(fx::Moved(fx::Burst(kShadow, 0.8f), kForward * kBeamLength), 0.1f)});
+  BuildBeam<ShadowBeam>(beam, look);
   SoundOnEnable(beam, "enemy_beam");
 }
 

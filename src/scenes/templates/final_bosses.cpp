@@ -3,13 +3,15 @@
 #include "scenes/sounds.h"
 #include "scenes/templates/danger.h"
 #include "scenes/templates/enemy_body.h"
+#include "scenes/templates/kings.h"
 #include "scenes/templates/templates.h"
 
 namespace sb {
 namespace {
 
 constexpr Color kShadow = Hex(0xB43DFF), kBlood = Hex(0xC4123A);
-constexpr float kBody = 1.3f;
+// Each holds its ground inside the reach of its spin and its poison, and clear of her.
+constexpr float kBody = 1.3f, kStandsOff = 2.2f;
 // Each form stands for its cast: the cleave's own mark goes down at once and sweeps as the cast is released.
 constexpr float kCast = 1.6f, kSummon = 1.8f, kSpin = 1.8f;
 constexpr float kSpinReach = 2.8f, kSpinBlow = 0.85f;
@@ -52,18 +54,16 @@ Object& AddPoint(Object& parent, const char* name, Vec3 at) {
   return point;
 }
 
-// What all three share: a solid body that the crowd parts around, and the marks of their casts.
+// What all three share: a solid body, and the marks of their casts.
 template <class Form>
 Form& AddForm(Object& form, const AnimatorGraph& graph, float speed, Color charge) {
   Form& rule = form.Add<Form>();
-  AddEnemyBody(form, kBody, graph);
+  AddBossBody(form, kBody, kStandsOff, graph);
   form.Need<NavAgent>().speed = speed;
-  form.Need<Collider>().yields = false;
   Object& glow = AddHidden(form, "Charge");
   glow.localPosition = {0, 2.2f, 0.4f};
   glow.Add<Particles>(std::vector{fx::Charge(charge, 0.8f), fx::Glint(charge, 0.6f)});
   AddHidden(form, "SummonCircle").Add<Decal>(Decal::Form::Rune, kShadow.WithAlpha(0.8f), Vec2(4.6f));
-  SoundOnEnable(form, "boss_roar");
   return rule;
 }
 

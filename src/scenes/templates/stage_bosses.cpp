@@ -8,6 +8,7 @@
 #include "scenes/sounds.h"
 #include "scenes/templates/danger.h"
 #include "scenes/templates/enemy_body.h"
+#include "scenes/templates/kings.h"
 #include "scenes/templates/templates.h"
 
 namespace sb {
@@ -66,16 +67,13 @@ Object& AddPoint(Object& boss, const char* name, Vec3 at) {
 
 // What every one of the three has: the body, the glow of its casting, its summoning circle and its rise.
 void AddKingsBody(Object& boss, float radius, const AnimatorGraph& graph, Color magic) {
-  AddEnemyBody(boss, radius, graph);
-  boss.Need<Collider>().yields = false;
   // It stands off a little, so that she is not lost under it.
-  boss.Need<NavAgent>().stoppingDistance = radius + 0.8f;
+  AddBossBody(boss, radius, radius + 0.8f, graph);
   Object& charge = AddHidden(boss, "Charge");
   charge.localPosition = {0, 2.2f, 0.4f};
   charge.Add<Particles>(std::vector{fx::Charge(magic, 0.8f), fx::Glint(magic, 0.5f)});
   AddHidden(boss, "SummonCircle").Add<Decal>(Decal::Form::Rune, kSummon.WithAlpha(0.8f), Vec2(4.4f));
   AddHidden(boss, "Risen").Add<Particles>(std::vector{fx::Motes(magic, 1.4f), fx::Flash(magic, 1.2f)});
-  SoundOnEnable(boss, "boss_roar");
 }
 
 const AnimatorGraph& PixieGraph() {
@@ -117,22 +115,13 @@ void BuildSunfloraPixie(Object& pixie) {
 }
 
 // Thin while it gathers, full in the window in which it hurts, then it blows away.
-const AnimatorGraph& StormBeamGraph() {
-  static const AnimatorGraph graph{{TimedBeamClip("Blow", kStormBeamWidth, kStormBeamLength, 0.6f, 2)}};
-  return graph;
-}
-
 void BuildStormBeam(Object& beam) {
-  beam.SetTag("EnemyMagic");
-  beam.Add<StormBeam>();
-  AddHurtZone(beam, Collider::Box(kStormBeamWidth, kStormBeamLength), kStormBeamLength / 2);
-  beam.Add<Aura>(Aura::Form::Beam, kStorm, Vec3(kStormBeamWidth, kStormBeamWidth, kStormBeamLength),
-                 kForward * (kStormBeamLength / 2));
-  beam.Add<Animator>(StormBeamGraph());
-  beam.Add<Particles>(
-      std::vector{fx::Flash(kStorm, 0.7f), fx::Sparks(Hex(0xFFF6B0), 0.9f),
-                  fx::Delayed(fx::Moved(fx::Puff(kStorm, 0.9f), kForward * (kStormBeamLength / 2)), 0.1f),
-                  fx::Delayed(fx::Moved(fx::Burst(kStorm, 0.9f), kForward * kStormBeamLength), 0.1f)});
+  static const KingsBeam look(
+      "Blow", kStorm, kStormBeamWidth, kStormBeamLength, 0.6f, 2,
+      {fx::Flash(kStorm, 0.7f), fx::Sparks(Hex(0xFFF6B0), 0.9f),
+       fx::Delayed(fx::Moved(fx::Puff(kStorm, 0.9f), kForward * (kStormBeamLength / 2)), 0.1f),
+       fx::Delayed(fx::Moved(fx::Burst(kStorm, 0.9f), kForward * kStormBeamLength), 0.1f)});
+  BuildBeam<StormBeam>(beam, look);
 }
 
 // Laid at twice this size round her feet.

@@ -104,6 +104,32 @@ TEST_F(ScorpionKing, HisMarkedBlowsLandOnAStillPlayerAndMissOneWhoWalksOut) {
   }
 }
 
+// He walks up to a mage who stands still and holds his ground where she is clear of his body and his tail and
+// his beam still land.
+TEST_F(ScorpionKing, StopsShortOfAStillMageWhereHisTailAndHisBeamReachHer) {
+  for (const Blow& blow : {kBlows[0], kBlows[3]}) {
+    SCOPED_TRACE(blow.name);
+    Enter();
+    // His summons bring no one else who could hurt her.
+    director().MinCount = director().MaxCount = 0;
+    EnemyAI& king = Spawn(Kind::ScorpionKing, {0, 9}, 1e9);
+    king.Damage = 4;
+    const auto away = [&] { return Distance(king.object().position(), ThePlayer().position()); };
+    ASSERT_TRUE(WaitUntil([&] { return away() < 3 && glm::length(king.nav->velocity()) < 0.01f; }, 10));
+    Wait(2);
+    EXPECT_GT(away(), 1.8f);
+    EXPECT_LT(away(), 2.4f);
+
+    // Whatever he rolled on the way is over; now the blow under test.
+    king.object().Need<Scorpion_King>().curTime = 0;
+    vitals().SetPlayerCurHP(vitals().PlayerMaxHP);
+    Wait(1.9f);
+    Chance().Script({blow.roll});
+    Wait(0.3f);
+    EXPECT_EQ(StandOrWalkOut(false, {}, 2), blow.lost);
+  }
+}
+
 TEST_F(ScorpionKing, RollsOnlyWhileSheIsInReachAndAtMostEveryTwoSeconds) {
   Enter();
   Rooted({0, 2.5f}, 4);

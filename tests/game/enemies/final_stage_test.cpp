@@ -278,5 +278,31 @@ TEST_F(FinalStage, TheFormsMarkedBlowsLandOnAStillPlayerAndMissOneWhoWalksOut) {
   }
 }
 
+// Each form walks up to a mage who stands still and holds its ground where she is clear of it and its blows
+// still land.
+TEST_F(FinalStage, TheFormsStopShortOfAStillPlayerWhereTheirBlowsLand) {
+  for (const Blow& blow : kBlows) {
+    SCOPED_TRACE(blow.name);
+    Enter(5, Regular());
+    director().MinCount = director().MaxCount = 0;
+    EnemyAI& form = Spawn(blow.form, {0, 9}, 1e9);
+    form.Damage = 10;
+    const auto away = [&] { return Distance(form.object().position(), ThePlayer().position()); };
+    ASSERT_TRUE(WaitUntil([&] { return away() < 3 && glm::length(form.nav->velocity()) < 0.01f; }, 10));
+    EXPECT_GT(away(), 2);
+    EXPECT_LT(away(), 2.6f);
+
+    // Whatever it did on the way is over; now the blow under test.
+    Wait(2);
+    FinalForm& rule = form.object().Need<FinalForm>();
+    rule.ResetAttack();
+    rule.randAttackTime = 0;
+    vitals().SetPlayerCurHP(vitals().PlayerMaxHP);
+    Chance().Script({5, blow.roll});
+    Wait(0.2f);
+    EXPECT_GT(StandOrWalkOut(false, {}, 2.5f), 0);
+  }
+}
+
 }  // namespace
 }  // namespace sb

@@ -3,6 +3,7 @@
 #include "game/core/database.h"
 #include "game/enemies/director.h"
 #include "game/run/game_manager.h"
+#include "game/run/lookup.h"
 #include "game/run/player_die.h"
 #include "platform/services/services.h"
 #include "platform/ui/controls.h"
@@ -13,6 +14,8 @@ namespace sb {
 namespace {
 
 constexpr float kLongestAttack = 20, kFarthest = 25;
+// Whole seconds, up to but not including the last, before the first attack choice.
+constexpr int kFirstChoiceFrom = 3, kFirstChoiceBefore = 7;
 
 // One board for each value of the stage frontier.
 constexpr std::string_view kBoards[] = {"kills_stage1", "kills_stage2", "kills_stage3",
@@ -48,10 +51,25 @@ void Boss::OnCreate() {
   GM = TheController<GameManager>();
   director = TheController<RespawnEnemy>();
   player = ThePlayer();
+  standOff_ = object().Need<NavAgent>().stoppingDistance;
+}
+
+void Boss::OnEnable() {
+  if (!habit_.returnsAshen) return;
+  if (Model) Model->darkness = SceneStage() == kFinalStage ? 1.f : 0.f;
+  SwitchCollidersBelow(object(), true);
+}
+
+void Boss::OnStart() {
+  curTime = 0;
+  if (!habit_.armed) return;
+  randAttackTime = Chance().Int(kFirstChoiceFrom, kFirstChoiceBefore);
+  attack = false;
 }
 
 void Boss::OnUpdate() {
   ShowHitPoints();
+  HoldGround();
   KindStep();
   // It may have left the field.
   if (!object().active()) return;
@@ -73,6 +91,13 @@ void Boss::ShowHitPoints() {
   }
   if (director->BossHP_bar_text)
     director->BossHP_bar_text->Need<Label>().SetText(HitPointsText(ai->CurHp, ai->MaxHp));
+}
+
+// It begins to slow in time to stop at its distance from her, rather than sliding on into her.
+void Boss::HoldGround() {
+  NavAgent& agent = *ai->nav;
+  const float pace = glm::length(agent.velocity());
+  agent.stoppingDistance = standOff_ + pace * pace / (2 * agent.acceleration);
 }
 
 // While she lies dead it neither chases nor can be killed, and its attack clock stands.

@@ -24,6 +24,8 @@ class Boss : public Component {
     bool timesOut = false;
     // Is fetched when more than 25 units from the player.
     bool fetched = false;
+    // A king of a story stage, who comes back ashen in the final stage.
+    bool returnsAshen = false;
   };
 
   Ref<GameManager> GM;
@@ -42,6 +44,11 @@ class Boss : public Component {
 
  protected:
   explicit Boss(Habit habit) : habit_(habit) {}
+
+  // A king's look for the scene, and his reach and blows back on, should he be summoned again in one scene.
+  void OnEnable() override;
+  // The first attack comes some seconds after he arrives.
+  void OnStart() override;
 
   // The kind's own step, between the bar and the rest.
   virtual void KindStep() {}
@@ -67,10 +74,13 @@ class Boss : public Component {
   void OnUpdate() override;
 
   void ShowHitPoints();
+  void HoldGround();
   void ChooseWhenDue();
   void FirstClear();
 
   Habit habit_;
+  // How far from her centre it stops, as its template gives it.
+  float standOff_ = 0;
 };
 
 // Every collider below the boss: its reach and whatever its blows hurt with.

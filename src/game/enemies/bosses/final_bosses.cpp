@@ -56,11 +56,6 @@ bool EndDueStep(Form& form, const EnemyAI& ai, FinalSequence& steps, std::span<c
 
 }  // namespace
 
-void FinalForm::OnStart() {
-  randAttackTime = Chance().Int(3, 7);
-  attack = false;
-}
-
 // However hard she hits, a form that still has a step to end does not fall: it withdraws, or waits for the
 // king it needs, with its last hit point.
 void FinalForm::KindStep() {
@@ -107,6 +102,7 @@ void FinalForm::PoisonAttack() {
 DeathMage::DeathMage() : FinalForm(0, 11, 2, kDeathMageMoves) {}
 
 void DeathMage::OnEnable() {
+  Boss::OnEnable();
   if (BombObj) BombObj->SetActive(false);
 }
 

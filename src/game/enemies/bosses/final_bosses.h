@@ -55,7 +55,6 @@ class FinalForm : public Boss {
   void LeaveField(int step);
 
  private:
-  void OnStart() override;
   void ChooseAttack() override;
 
   int firstRoll_;

@@ -19,12 +19,6 @@ constexpr Symbol kMoves[] = {"TailAttack", "RightAttack", "LeftAttack", "Summon"
 
 }  // namespace
 
-// Ashen in the final stage. His reach comes back with him, should he ever be summoned again in one scene.
-void Scorpion_King::OnEnable() {
-  if (Model) Model->darkness = SceneStage() == kFinalStage ? 1.f : 0.f;
-  SwitchCollidersBelow(object(), true);
-}
-
 void Scorpion_King::Live() {
   const bool waiting = PlayerIsDead();
   anim->SetBool("Run", !waiting);

@@ -9,7 +9,7 @@ namespace sb {
 
 class Scorpion_King final : public Boss {
  public:
-  Scorpion_King() : Boss({.ownStage = 1}) {}
+  Scorpion_King() : Boss({.ownStage = 1, .returnsAshen = true}) {}
 
   // Where the shadow beam leaves him.
   Ref<Object> respawnMagic;
@@ -21,8 +21,6 @@ class Scorpion_King final : public Boss {
   void SummonEnemy();
 
  private:
-  void OnEnable() override;
-  void OnStart() override { curTime = 0; }
   void OnContactStay(Object& other) override;
 
   void Live() override;

@@ -17,18 +17,6 @@ constexpr float kBombShare = 0.3f;
 
 }  // namespace
 
-// Black in the final stage.
-void SnakeNaga::OnEnable() {
-  if (Model) Model->darkness = SceneStage() == kFinalStage ? 1.f : 0.f;
-  SwitchCollidersBelow(object(), true);
-}
-
-void SnakeNaga::OnStart() {
-  curTime = 0;
-  randAttackTime = Chance().Int(3, 7);
-  attack = false;
-}
-
 void SnakeNaga::ChooseAttack() {
   const int stage = Database::data.Stage;
   randAttack = Chance().Int(1, 6);

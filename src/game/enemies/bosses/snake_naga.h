@@ -15,7 +15,8 @@ class SnakeNaga final : public Boss {
               .firstDelay = 3,
               .lastDelay = 7,
               .timesOut = true,
-              .fetched = true}) {}
+              .fetched = true,
+              .returnsAshen = true}) {}
 
   // Where his spat poison lands.
   Ref<Object> poisonTarget;
@@ -27,9 +28,6 @@ class SnakeNaga final : public Boss {
   void PoisonAttack();
 
  private:
-  void OnEnable() override;
-  void OnStart() override;
-
   void LieFallen() override { SwitchCollidersBelow(object(), false); }
   void ChooseAttack() override;
 };

@@ -19,19 +19,6 @@ constexpr Symbol kMoves[] = {"ProjectileAttack", "StormBeam",   "Recovery",
 
 }  // namespace
 
-// Ashen in the final stage.
-void SunfloraPixie::OnEnable() {
-  if (Model) Model->darkness = SceneStage() == kFinalStage ? 1.f : 0.f;
-  SwitchCollidersBelow(object(), true);
-}
-
-void SunfloraPixie::OnStart() {
-  curTime = 0;
-  randAttackTime = Chance().Int(3, 7);
-  attack = false;
-  recoveryCount = 0;
-}
-
 // She stops to fight whoever stands in her reach.
 void SunfloraPixie::OnContactStay(Object& other) {
   if (!ai->dead && CanBeHit(other)) ai->nav->SetEnabled(false);

@@ -10,7 +10,13 @@ namespace sb {
 
 class SunfloraPixie final : public Boss {
  public:
-  SunfloraPixie() : Boss({.ownStage = 2, .armed = true, .firstDelay = 3, .lastDelay = 7, .fetched = true}) {}
+  SunfloraPixie()
+      : Boss({.ownStage = 2,
+              .armed = true,
+              .firstDelay = 3,
+              .lastDelay = 7,
+              .fetched = true,
+              .returnsAshen = true}) {}
 
   // Where the seed shot leaves her.
   Ref<Object> projectilePos;
@@ -32,8 +38,6 @@ class SunfloraPixie final : public Boss {
   void Recovery();
 
  private:
-  void OnEnable() override;
-  void OnStart() override;
   void OnContactStay(Object& other) override;
 
   void KindStep() override;

@@ -14,19 +14,13 @@ constexpr Symbol kMoves[] = {"StabAttack", "SlashAttack", "SpinAttack", "SummonE
 
 }  // namespace
 
-// Ashen in the final stage. The label comes with him.
+// The label comes with him.
 void Wraith::OnEnable() {
-  if (Model) Model->darkness = SceneStage() == kFinalStage ? 1.f : 0.f;
-  SwitchCollidersBelow(object(), true);
+  Boss::OnEnable();
   Object* label = director->RevivalCount;
   if (!label || label->activeSelf()) return;
   label->SetActive(true);
   ShowRevivals();
-}
-
-void Wraith::OnStart() {
-  randAttackTime = Chance().Int(3, 7);
-  attack = false;
 }
 
 void Wraith::KindStep() {

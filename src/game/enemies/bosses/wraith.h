@@ -16,7 +16,8 @@ class Wraith final : public Boss {
               .firstDelay = 3,
               .lastDelay = 7,
               .timesOut = true,
-              .fetched = true}) {}
+              .fetched = true,
+              .returnsAshen = true}) {}
 
   // A boss whose life ran out during a swing falls when the swing ends.
   void ResetAttack() override;
@@ -25,7 +26,6 @@ class Wraith final : public Boss {
 
  private:
   void OnEnable() override;
-  void OnStart() override;
 
   void KindStep() override;
   bool Fallen() const override { return ai->dead && ai->restructCount <= 0; }
