@@ -15,9 +15,11 @@ constexpr float kBladeWidth = 5, kBladeDepth = 1.6f;
 constexpr float kBladeSpeed = 16;
 
 constexpr Color kBlood = Hex(0xE0182D), kBloodDark = Hex(0x7A0A1C);
-constexpr float kReach = 3.6f, kEdgeWidth = 0.9f;
 // A whole turn between the blade coming out and going in again.
 constexpr float kDegreesAStep = 20;
+// A step's turn moves its tip 2 x 3.6 x sin 10 degrees, 1.25: at this width no gap opens between one pose and
+// the next.
+constexpr float kReach = 3.6f, kEdgeWidth = 1.3f;
 
 // Still bright where it stops, and fading until it is put away.
 const AnimatorGraph& CleaveFading() {

@@ -213,6 +213,26 @@ TEST_F(LaterSpell, TheStormWallHurtsWhatStandsInItAndNothingBesideOrBeyond) {
   EXPECT_EQ(beyond.CurHp, 1e9);
 }
 
+// The blade turns away from her forward side and goes round once; whatever stands in its way is cut, the
+// first pose and the tip included.
+TEST_F(LaterSpell, TheBloodSmashSkipsNoEnemyInItsSweep) {
+  Data record = Regular();
+  record.BloodSmash_Purchase = true;
+  record.Bloodsmash_CoolTime = 3;
+  Enter(1, record);
+  std::vector<std::pair<float, EnemyAI*>> around;
+  for (float bearing = 0; bearing >= -300; bearing -= 30) {
+    const float turn = glm::radians(bearing);
+    around.emplace_back(bearing, &Dummy(3.2f * Vec2(std::sin(turn), std::cos(turn))));
+  }
+  around.emplace_back(0.f, &Dummy({0, 1.4f}));
+  manager().TurnOnMagic();
+  CasterOf(Spell::MagicBall)->SetEnabled(false);
+  ASSERT_TRUE(WaitUntil([] { return !StageTest::InPlay(Kind::BloodSmash).empty(); }, 15));
+  Wait(BloodSmash::kDone + 0.2f);
+  for (const auto& [bearing, dummy] : around) EXPECT_LT(dummy->CurHp, 1e9) << "at " << bearing << " degrees";
+}
+
 // The scene decides whether the missile flies, and of which kind; none of the six stages has it.
 class Missiles : public StageTest {
  protected:

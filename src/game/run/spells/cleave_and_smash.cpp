@@ -102,7 +102,7 @@ void BloodSmash_Cast::OnUpdate() {
 void BloodSmash::OnCreate() { ps = object().Need<Particles>(); }
 
 void BloodSmash::OnEnable() {
-  onCol = false;
+  onCol = posed_ = false;
   AttackCol->localRotation = kNoTurn;
   FollowPlayer();
   object().DrawInStepWith(&ThePlayer());
@@ -125,9 +125,11 @@ void BloodSmash::OnUpdate() {
   }
 }
 
+// The blade comes out between two steps; it turns from its second step on, so that its first pose is not
+// passed over before anything has been found there.
 void BloodSmash::OnStep() {
-  if (ps->time() < kDone && AttackCol->activeSelf())
-    AttackCol->localRotation = Yaw(-speed) * AttackCol->localRotation;
+  if (ps->time() >= kDone || !AttackCol->activeSelf() || !std::exchange(posed_, true)) return;
+  AttackCol->localRotation = Yaw(-speed) * AttackCol->localRotation;
 }
 
 void BloodSmashCol::OnContactBegin(Object& other) {

@@ -96,6 +96,8 @@ class BloodSmash final : public Component {
   Ref<Particles> ps;
   float curTime = 0;
   bool onCol = false;
+  // The blade has met what stands at its first pose, and may turn on.
+  bool posed_ = false;
 };
 
 class BloodSmashCol final : public Component {
