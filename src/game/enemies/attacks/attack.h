@@ -47,7 +47,9 @@ struct AttackCol final : MeleeCol {
 };
 
 struct Weapon final : MeleeCol {
-  Weapon() : MeleeCol(When::Entered, {.evadable = false, .armored = false, .grantsInvin = false}) {}
+  Weapon()
+      : MeleeCol(When::Entered,
+                 {.evadable = false, .armored = false, .grantsInvin = false, .showsRawDamage = true}) {}
 };
 
 struct Whirlwind_col final : MeleeCol {

@@ -19,10 +19,12 @@ void GrimReaper::OnContactStay(Object& other) {
   for (const Symbol swing : kSwings) object().Need<Animator>().SetBool(swing, swing == chosen);
 }
 
-void GrimReaper::OnContactEnd(Object& other) {
-  if (!other.HasTag("Player")) return;
+// Whatever leaves, it walks on, and lets go of the first swing it holds. A fallen reaper stays where it lies.
+void GrimReaper::OnContactEnd(Object&) {
   object().Need<NavAgent>().SetEnabled(!object().Need<EnemyAI>().dead);
-  for (const Symbol swing : kSwings) object().Need<Animator>().SetBool(swing, false);
+  Animator& anim = object().Need<Animator>();
+  const auto held = std::ranges::find_if(kSwings, [&](Symbol swing) { return anim.GetBool(swing); });
+  if (held != std::end(kSwings)) anim.SetBool(*held, false);
 }
 
 void EnemyAI_GrimReapler::OnEnable() {
@@ -46,7 +48,7 @@ void EnemyAI_GrimReapler::Fall() {
 }
 
 void EnemyAI_GrimReapler::OnCollision(Object& other) {
-  HitPlayer(other, Damage, {.evadable = false, .armored = false});
+  HitPlayer(other, Damage, {.evadable = false, .armored = false, .showsRawDamage = true});
 }
 
 }  // namespace sb

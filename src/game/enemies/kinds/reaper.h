@@ -8,7 +8,7 @@ namespace sb {
 // Stands and swings while the player is inside the trigger on its own object.
 class GrimReaper final : public Component {
   void OnContactStay(Object& other) override;
-  void OnContactEnd(Object& other) override;
+  void OnContactEnd(Object&) override;
 };
 
 // Spells treat it as any enemy, but it has a plainer life of its own: it places itself, its touch ignores
