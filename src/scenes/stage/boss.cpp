@@ -54,7 +54,7 @@ void AddBossBar(const Stage& stage, Kind boss) {
   // Once the stage is cleared, the popup has the top of the screen.
   screen.Add<EachFrame>([director = Ref(stage.director), manager = Ref(stage.manager), bar = Ref(bar)] {
     const bool cleared = manager->EndBossPopUp && manager->EndBossPopUp->activeSelf();
-    bar->SetActive((director->summonBoss || StepBossMet(*director)) && !cleared);
+    bar->SetActive((director->summonBoss || StepBossUp(*director)) && !cleared);
   });
   stage.director.BossHP_bar = gauge.object();
   stage.director.BossHP_bar_text = hitPoints.object();

@@ -16,12 +16,13 @@ constexpr float kLevelTop = 306, kNoticeTop = 1010, kNoticeSeconds = 2.5f;
 
 }  // namespace
 
-bool StepBossMet(const RespawnEnemy& director) { return static_cast<bool>(director.stepBoss); }
+// A form that has withdrawn, or a king who has fallen and gone, waits in its pool until a step brings it.
+bool StepBossUp(const RespawnEnemy& director) { return director.stepBoss && director.stepBoss->active(); }
 
 void FollowStepBoss(Label& name, Image& portrait, const RespawnEnemy& director) {
   name.object().Add<EachFrame>(
       [name = Ref(name), portrait = Ref(portrait), &director, shown = std::optional<Kind>()]() mutable {
-        const std::optional<Kind> kind = StepBossMet(director) ? KindOf(*director.stepBoss) : std::nullopt;
+        const std::optional<Kind> kind = StepBossUp(director) ? KindOf(*director.stepBoss) : std::nullopt;
         if (!kind || kind == shown) return;
         shown = kind;
         const std::string kindName(InfoOf(*kind).kindName);

@@ -7,9 +7,8 @@
 
 namespace sb {
 
-// Whether the final stage has brought its first boss. From then on the bar shows the latest, also between
-// steps, when it tells what the demon king has left or that the king has fallen.
-bool StepBossMet(const RespawnEnemy& director);
+// Whether the boss of the final stage's present step stands on the field; the bar shows only while one does.
+bool StepBossUp(const RespawnEnemy& director);
 // Gives the bar the name and the face of the step's boss.
 void FollowStepBoss(Label& name, Image& portrait, const RespawnEnemy& director);
 

@@ -147,6 +147,8 @@ class FinalStage : public StageTest {
     EXPECT_FALSE(PlayerIsDead());
     EXPECT_EQ(director().stepsEnded, row.step);
     EXPECT_EQ(director().LastBossHP, row.hitTo);
+    Frame();
+    EXPECT_FALSE(director().BossHP_bar->active()) << "the bar goes with it";
     Wait(1.8f);
     EXPECT_FALSE(director().MoveNextStage) << "the way on opens two seconds later";
   }
@@ -157,6 +159,7 @@ class FinalStage : public StageTest {
     king.restructCount = 0;
     king.CurHp = row.hitTo;
     Wait(9.5f);
+    EXPECT_FALSE(director().BossHP_bar->active()) << "the bar goes with him";
     EXPECT_FALSE(director().MoveNextStage) << "the way on opens ten seconds after his fall";
     EXPECT_EQ(director().stepsEnded, row.step - 1);
   }
