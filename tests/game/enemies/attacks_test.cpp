@@ -64,6 +64,25 @@ TEST_F(EnemyAttacks, EachLandsOnWhoeverStandsStillAndMissesWhoeverMoves) {
   }
 }
 
+// When she leaves its reach it walks after her again, and lets go of the first swing it holds, only that one.
+TEST_F(EnemyAttacks, TheReaperLetsGoOfItsFirstSwingWhenSheLeaves) {
+  Enter();
+  EnemyAI& reaper = Spawn(Kind::GrimReaper, {0, 1.2f}, 1e9);
+  reaper.nav->speed = 0;
+  reaper.Damage = 0;
+  Wait(0.5f);
+  EXPECT_FALSE(reaper.nav->enabled());
+  Animator& anim = reaper.object().Need<Animator>();
+  anim.SetBool("Attack01", false);
+  anim.SetBool("Attack02", true);
+  anim.SetBool("Attack03", true);
+  ThePlayer().SetPosition(ThePlayer().position() + kRight * 8.f);
+  Frame();
+  EXPECT_TRUE(reaper.nav->enabled());
+  EXPECT_FALSE(anim.GetBool("Attack02"));
+  EXPECT_TRUE(anim.GetBool("Attack03"));
+}
+
 TEST_F(EnemyAttacks, ARollAboveTheChanceStartsNothing) {
   EXPECT_EQ(Suffer({Kind::ScorpionYellow, {0, 4}, {31}}, false), 0);
   EXPECT_EQ(Suffer({Kind::CatBolt, {0, 4}, {25}}, false), 0);
