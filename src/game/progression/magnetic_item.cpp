@@ -28,12 +28,12 @@ constexpr Kind kCoins[] = {Kind::Coin_Bronze, Kind::Coin_Silver, Kind::Coin_Gold
 constexpr Kind kGems[] = {Kind::Gem_Level1, Kind::Gem_Level2, Kind::Gem_Level3, Kind::Gem_Level4,
                           Kind::Gem_Level5};
 constexpr Kind kBottle[] = {Kind::HPBottle}, kScroll[] = {Kind::MagicScroll};
-constexpr bool kBoxed = true;
+constexpr bool kRound = false, kBoxed = true;
 // clang-format off
 constexpr Trigger kTriggers[] = {
     // kinds    shape   size                      frame
-    {kCoins,    false,  {0.021f, 0, 0},           30},
-    {kGems,     false,  {0.5f, 0, 0},             1.3f},
+    {kCoins,    kRound, {0.021f, 0, 0},           30},
+    {kGems,     kRound, {0.5f, 0, 0},             1.3f},
     {kBottle,   kBoxed, {0.7f, 0.7f, 1.3f},       1.2f},
     {kScroll,   kBoxed, {0.07f, 0.07f, 0.26f},    13.5f},
 };
