@@ -63,7 +63,7 @@ namespace {
 // whenever nothing red lies under her, and so meets their loot.
 TEST(Autoplay, OpensManyChestsOfAStoryStage) {
   TemporaryFolder folder;
-  WriteSave(folder.path(), StrongSave(10));
+  WriteSave(folder.path(), StrongSave(3));
   Rig rig({.dataFolder = folder.path()});
   Pilot& pilot = rig.pilot();
   ChooseStage(pilot, 1);
@@ -76,8 +76,8 @@ TEST(Autoplay, OpensManyChestsOfAStoryStage) {
   bot.Play(1200);
   ASSERT_EQ(SceneName(), "Stage1");
   const int opened = TheController<GameManager>().OpenChestCount;
-  EXPECT_GE(opened, 5);
-  EXPECT_GE(3 * opened, std::ssize(placed));
+  EXPECT_GE(opened, 6);
+  EXPECT_GE(2 * opened, std::ssize(placed));
 }
 
 }  // namespace
