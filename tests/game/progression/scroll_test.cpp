@@ -254,5 +254,30 @@ TEST_F(ConfirmedCards, TheLevelUpTakesTheToggledCardAndStartsTheNextArea) {
   EXPECT_TRUE(director().enabled());
 }
 
+// Confirmed by toggle, the level-up closes at once even when an interstitial is due, and the next area
+// starts.
+class ConfirmedCardsWithInterstitials : public ConfirmedCards {
+ protected:
+  void SetUp() override {
+    http.answer = {
+        R"({"Interstitial_Place": 1, "Interstitial_AfterOpenTime": 0, "Interstitial_CoolDownTime": 30})"};
+    ConfirmedCards::SetUp();
+  }
+};
+
+TEST_F(ConfirmedCardsWithInterstitials, TheToggledLevelUpClosesWithoutOne) {
+  Wait(1);
+  CTRL_LevelupPanel& levelUp = TheController<CTRL_LevelupPanel>();
+  levelUp.Load_LevelPanel();
+  Wait(0.5f);
+  ASSERT_TRUE(Database::InterstitialDue() && Database::Interstitial.placedAtLevelUp());
+  Tap("RewardButton::ChooseReward_0");
+  Tap("RewardButton::CloseLevelupPanel");
+  EXPECT_EQ(bridge.Count("ShowInterstitialAdForTag"), 0);
+  EXPECT_FALSE(levelUp.LevelupPanel_obj->activeSelf());
+  EXPECT_TRUE(director().enabled());
+  EXPECT_FALSE(manager().isPause);
+}
+
 }  // namespace
 }  // namespace sb
