@@ -6,10 +6,12 @@
 
 #include "game/pools/pool.h"
 #include "game/progression/buffs.h"
+#include "game/progression/chest.h"
 #include "game/run/game_manager.h"
 #include "game/run/lookup.h"
 #include "platform/world/time.h"
 #include "playtest/rig.h"
+#include "support/roads.h"
 
 namespace sb {
 namespace {
@@ -49,6 +51,33 @@ TEST(Autoplay, ResumesFromThePausePanel) {
   bot.Play(10);
   EXPECT_THAT(bot.taps(), Contains(StartsWith("PausePanel::AgainPlay")));
   EXPECT_EQ(Time::scale, 1);
+}
+
+}  // namespace
+}  // namespace sb
+
+namespace sb {
+namespace {
+
+// In a story stage the chests are set down a long walk away, beyond the crowd: she threads her way to them
+// whenever nothing red lies under her, and so meets their loot.
+TEST(Autoplay, OpensManyChestsOfAStoryStage) {
+  TemporaryFolder folder;
+  WriteSave(folder.path(), StrongSave(3));
+  Rig rig({.dataFolder = folder.path()});
+  Pilot& pilot = rig.pilot();
+  ChooseStage(pilot, 1);
+  std::set<std::pair<const Object*, uint32_t>> placed;
+  const Subscription watch = pilot.onFrame.Subscribe([&] {
+    for (const Object* chest : TaggedNow("Item"))
+      if (chest->Get<Chest>()) placed.insert({chest, chest->life()});
+  });
+  Autoplay bot(pilot);
+  bot.Play(1200);
+  ASSERT_EQ(SceneName(), "Stage1");
+  const int opened = TheController<GameManager>().OpenChestCount;
+  EXPECT_GE(opened, 6);
+  EXPECT_GE(2 * opened, std::ssize(placed));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "game/progression/scroll.h"
 #include "game/progression/soul_shop.h"
 #include "game/run/lookup.h"
+#include "game/run/player_ctrl.h"
 #include "platform/visual/model.h"
 #include "platform/world/time.h"
 
@@ -19,6 +20,12 @@ constexpr float kThinkSeconds = 0.1f;
 // The stand-in ad closes by itself within seconds, and pays a moment later.
 constexpr float kAdPatience = 15, kRewardSeconds = 0.5f;
 constexpr float kEnemyReach = 3.5f, kDangerMargin = 1.2f, kPickupReach = 9, kKeeperReach = 100;
+// Chests are set down up to sixteen units ahead or behind her, and are worth the walk.
+constexpr float kChestReach = 24;
+// Against the crowd's push, which is up to one for each enemy close by.
+constexpr float kChestPull = 3;
+// Red ground or a blow close enough to push her this hard keeps her from setting out.
+constexpr float kChestDanger = 1;
 
 bool Names(std::string_view control, std::string_view word) { return control.find(word) != control.npos; }
 
@@ -81,7 +88,18 @@ bool InARun() { return FindWithTag("Player") != nullptr; }
 
 bool IsPickup(const Object& object) {
   return object.Get<LandedCollector>() || object.Get<EnemySoul>() || object.Get<Exp_Bottle>() ||
-         object.Get<Chest>() || object.Get<MagicScroll>() || object.Get<God>();
+         object.Get<MagicScroll>() || object.Get<God>();
+}
+
+// Nothing red under her or flying at her, no king near, and health to spare.
+bool SafeForAChest(Vec2 danger) {
+  const PlayerCtrl& vitals = ThePlayer<PlayerCtrl>();
+  return glm::length(danger) < kChestDanger && vitals.PlayerCurHP() > 0.5 * vitals.PlayerMaxHP;
+}
+
+bool IsClosedChest(const Object& object) {
+  const Chest* chest = object.Get<Chest>();
+  return chest && !chest->isOpened();
 }
 
 // The keeper is the way on from his field, wherever he stands.
@@ -168,31 +186,44 @@ Vec2 Autoplay::Heading() {
   // Between two areas the keeper waits, with his shop and the way on, until she walks up to him.
   if (const Object* keeper = FindWithTag("God"))
     return glm::normalize(Flat(keeper->position()) - at + Vec2(1e-4f));
-  Vec2 push(0);
+  // The crowd is walked round; red ground and flying blows are run from.
+  Vec2 crowd(0), danger(0);
   for (const Object* enemy : TaggedNow("Enemy")) {
     const EnemyAI* ai = enemy->Get<EnemyAI>();
     if (!ai || ai->dead) continue;
-    push += Flee(at, Flat(enemy->position()), ai->boss ? 2 * kEnemyReach : kEnemyReach, ai->boss ? 3.f : 1.f);
+    (ai->boss ? danger : crowd) +=
+        Flee(at, Flat(enemy->position()), ai->boss ? 2 * kEnemyReach : kEnemyReach, ai->boss ? 3.f : 1.f);
   }
   for (const Decal* mark : Decal::All())
-    if (IsWarning(*mark)) push += EscapeMark(*mark, player->position(), kDangerMargin, 4);
-  std::optional<Vec2> nearest;
+    if (IsWarning(*mark)) danger += EscapeMark(*mark, player->position(), kDangerMargin, 4);
+  std::optional<Vec2> nearest, chest;
+  const auto closer = [&](std::optional<Vec2>& best, Vec2 point, float reach) {
+    if (glm::distance(at, point) < reach && (!best || glm::distance(at, point) < glm::distance(at, *best)))
+      best = point;
+  };
   for (const auto& object : World::Current().objects()) {
     if (!object->active()) continue;
     if (object->Get<EnemyAttack>()) {
       const Vec3 size = object->scale();
-      push += Flee(at, Flat(object->position()), 0.5f * std::max(size.x, size.z) + kDangerMargin, 4);
+      // One still held by its shooter comes with the crowd.
+      (object->parent() ? crowd : danger) +=
+          Flee(at, Flat(object->position()), 0.5f * std::max(size.x, size.z) + kDangerMargin, 4);
     } else if (IsPickup(*object)) {
-      const Vec2 point = Flat(object->position());
-      if (glm::distance(at, point) < ReachOf(*object) &&
-          (!nearest || glm::distance(at, point) < glm::distance(at, *nearest)))
-        nearest = point;
+      closer(nearest, Flat(object->position()), ReachOf(*object));
+    } else if (IsClosedChest(*object)) {
+      closer(chest, Flat(object->position()), kChestReach);
     }
   }
+  const Vec2 push = crowd + danger;
   // With nothing close, she walks a slow circle: a still mage is soon surrounded.
   wander_ += kThinkSeconds * 0.35f;
   Vec2 heading = push + 0.35f * Vec2(std::cos(wander_), std::sin(wander_));
-  if (nearest && glm::length(push) < 0.5f) heading += glm::normalize(*nearest - at + Vec2(1e-4f));
+  if (chest && SafeForAChest(danger) && (!nearest || glm::distance(at, *nearest) > 2)) {
+    // She threads her way through the crowd to it; what lies at her feet she picks up on the way.
+    heading += kChestPull * glm::normalize(*chest - at + Vec2(1e-4f));
+  } else if (nearest && glm::length(push) < 0.5f) {
+    heading += glm::normalize(*nearest - at + Vec2(1e-4f));
+  }
   return glm::length(heading) > 1e-3f ? glm::normalize(heading) : Vec2(1, 0);
 }
 

@@ -182,13 +182,23 @@ bool UntilControlHere(Pilot& pilot, std::string_view control, float seconds) {
   DeadEnd(pilot, control);
 }
 
-// From the pause panel, as a player who sees that the king is too strong for her yet. False if the run ended
-// by itself first.
-bool GiveUp(Pilot& pilot) {
+// From the pause panel, as a player who sees that the king is too strong for her yet. A panel that opens
+// just as she reaches for the pause button is answered first. False if the run ended by itself first.
+bool GiveUp(Pilot& pilot, Autoplay& bot) {
+  constexpr int kTries = 5, kAnswers = 20;
   fmt::print(stderr, "campaign: she gives up on {}\n", SceneName());
-  if (!UntilControlHere(pilot, "GameManager::PauseIfPlaying", 10)) return false;
-  pilot.Tap("GameManager::PauseIfPlaying");
-  if (!UntilControlHere(pilot, "HomeButton::Home", 5)) return false;
+  const std::string scene = SceneName();
+  for (int tries = 1;; ++tries) {
+    if (!UntilControlHere(pilot, "GameManager::PauseIfPlaying", 10)) return false;
+    pilot.Tap("GameManager::PauseIfPlaying");
+    if (pilot.WaitUntil([&] { return SceneName() != scene || pilot.CanTap("HomeButton::Home"); }, 5)) break;
+    if (tries == kTries) DeadEnd(pilot, "HomeButton::Home");
+    for (int taps = 0;
+         taps < kAnswers && SceneName() == scene && !pilot.CanTap("GameManager::PauseIfPlaying"); ++taps) {
+      if (!bot.AnswerPanel()) pilot.Frame();
+    }
+  }
+  if (SceneName() != scene) return false;
   pilot.Tap("HomeButton::Home");
   pilot.UntilScene(kHome, 30);
   return true;
@@ -213,7 +223,8 @@ Lesson PlayOut(Pilot& pilot, Autoplay& bot, int stage) {
       throw std::runtime_error(fmt::format(
           "nobody has fallen in stage {} for {} s, with {} enemies on the field: {}, [{}]", stage,
           kIdleSeconds, LivingEnemies(), DescribeState().dump(), fmt::join(pilot.Controls(), ", ")));
-    if ((kingSeconds > kKingPatience || played > kLongestRun) && GiveUp(pilot)) return Lesson::TheKingStood;
+    if ((kingSeconds > kKingPatience || played > kLongestRun) && GiveUp(pilot, bot))
+      return Lesson::TheKingStood;
   }
   return Lesson::SheFell;
 }

@@ -57,10 +57,11 @@ void ControlPanel::BGM_Mute(bool on) {
   BGSound_Mute->SetOn(on);
 }
 
+// Muting leaves the stored level alone; unmuting stores the slider's, as moving the slider would.
 void ControlPanel::Effect_Mute(bool on) {
   kEffectSetting.StoreMuted(on);
   EffectSound_Mute->SetOn(on);
-  Effect_Control();
+  on ? kEffectSetting.Apply() : Effect_Control();
 }
 
 void ControlPanel::JoystickToggle() {

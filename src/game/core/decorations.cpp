@@ -49,11 +49,12 @@ void DemonEye_FadeOut::OnUpdate() {
   if (alpha > 0) alpha -= 0.05f;
 }
 
+// The marks are in its parent's units, the pace in the world's, whatever the parents' scale.
 void MoveBackgroundImg::OnUpdate() {
   if (!start) return;
   if (object().localPosition.x >= 280) moveChange = true;
   if (object().localPosition.x < -170) moveChange = false;
-  object().localPosition.x += (moveChange ? -speed : speed) * Time::delta;
+  object().Move({(moveChange ? -speed : speed) * Time::delta, 0, 0});
 }
 
 void OpenPanel::OnUpdate() {

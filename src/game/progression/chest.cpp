@@ -91,7 +91,7 @@ void Chest::ScrollDrop(float rate) {
 
 void Chest::Throw(Kind kind, Vec2 offset) {
   const MagneticItem& item = ThrowPickup(kind, AtHeight(object().position(), 0), offset, kThrowSpeed);
-  item.object().Need<Collider>().shape = Collider::Circle(MagneticItem::kRadius * Database::data.ItemRange);
+  SizeTrigger(item.object().Need<Collider>(), kind, Database::data.ItemRange);
 }
 
 }  // namespace sb

@@ -16,6 +16,8 @@ class Chest final : public Component {
   float CoinDropRate = 0, GemDropRate = 0, HPBottleDropRate = 0, ScrollDropRate = 0;
   Ref<Object> openEffect;
 
+  bool isOpened() const { return opened; }
+
   // Events of the opening clip.
   void SpawnDrops();
   void PlaySound();

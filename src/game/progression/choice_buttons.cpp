@@ -89,7 +89,10 @@ void RewardButton::CloseLevelupPanel() {
     return Warning->Show();
   }
   Levelup_DoReward(drawn[*chosen]->name);
-  TheController<CTRL_LevelupPanel>().LevelupPanel_obj->Need<ResetPanel_Levelup>().ClosePanel();
+  // Straight out, with no interstitial; the next area starts all the same, or the run would stand still.
+  CTRL_LevelupPanel& levelUp = TheController<CTRL_LevelupPanel>();
+  levelUp.LevelupPanel_obj->Need<ResetPanel_Levelup>().StartNextArea();
+  levelUp.Close_LevelPanel();
   Sounds().PlayButtonSound();
 }
 

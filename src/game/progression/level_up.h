@@ -45,11 +45,13 @@ class ResetPanel_Levelup final : public Component {
   void AD_ChooseReward(int slot) { Pick(slot, "ad"); }
   void ClosePanel();
   static void Levelup_DoReward(std::string_view rwd) { kLevelUpRules.Apply(rwd); }
+  // What every way out of the panel does first: the final stage's next step, and the director on again with
+  // a higher kill target.
+  void StartNextArea() const;
 
  private:
   void OnEnable() override;
   void Pick(int slot, std::string_view method);
-  void StartNextArea() const;
 };
 
 // The first-arrival panel: stronger magic balls, more hit points and more gold, each for an ad.

@@ -7,6 +7,7 @@
 #include "game/run/movement.h"
 #include "game/run/player_die.h"
 #include "game/shop/currencies.h"
+#include "platform/physics/collider.h"
 #include "platform/world/random.h"
 
 namespace sb {
@@ -14,6 +15,29 @@ namespace {
 
 constexpr float kLifetime = 60;
 constexpr float kMagnetReach = 5, kMagnetPull = 250;
+
+// A trigger's sizes are in the units of its item's frame, and each frame stands at its own scale in the
+// world, so that at an item range of 1 each trigger reaches a little beyond its model.
+struct Trigger {
+  std::span<const Kind> kinds;
+  bool boxed;
+  Vec3 size;  // a round one's radius; a box's width, depth and height
+  float frame;
+};
+constexpr Kind kCoins[] = {Kind::Coin_Bronze, Kind::Coin_Silver, Kind::Coin_Gold};
+constexpr Kind kGems[] = {Kind::Gem_Level1, Kind::Gem_Level2, Kind::Gem_Level3, Kind::Gem_Level4,
+                          Kind::Gem_Level5};
+constexpr Kind kBottle[] = {Kind::HPBottle}, kScroll[] = {Kind::MagicScroll};
+constexpr bool kRound = false, kBoxed = true;
+// clang-format off
+constexpr Trigger kTriggers[] = {
+    // kinds    shape   size                      frame
+    {kCoins,    kRound, {0.021f, 0, 0},           30},
+    {kGems,     kRound, {0.5f, 0, 0},             1.3f},
+    {kBottle,   kBoxed, {0.7f, 0.7f, 1.3f},       1.2f},
+    {kScroll,   kBoxed, {0.07f, 0.07f, 0.26f},    13.5f},
+};
+// clang-format on
 
 float ToEitherSide(float nearest, float farthest) {
   return Chance().Int(1, 3) == 1 ? Chance().Float(-farthest, -nearest) : Chance().Float(nearest, farthest);
@@ -53,6 +77,15 @@ void MagneticItem::MoveToPlayer() {
 void MagneticItem::ReturnPool() {
   arrive = false;
   ReturnToPool(object());
+}
+
+void SizeTrigger(Collider& trigger, Kind kind, float range) {
+  for (const Trigger& row : kTriggers) {
+    if (std::ranges::find(row.kinds, kind) == row.kinds.end()) continue;
+    const Vec3 size = row.size * range * row.frame;
+    trigger.shape = row.boxed ? Collider::Box(size.x, size.y) : Collider::Circle(size.x);
+    if (row.boxed) trigger.height = size.z;
+  }
 }
 
 MagneticItem& LayPickup(Kind kind, Vec3 at) {

@@ -7,6 +7,7 @@
 namespace sb {
 
 class CTRL_Buff;
+class Collider;
 class DirectionalMove;
 class PlayerDie;
 struct GemColour;
@@ -16,7 +17,8 @@ struct GemColour;
 class MagneticItem final : public Hopper {
  public:
   enum class State { Laid, Thrown };
-  // Of its trigger, at an item range of 1. It is well beyond the model, so that brushing past is enough.
+  // Of a soul's trigger, which is well beyond the model, so that brushing past is enough. The other kinds are
+  // sized by `SizeTrigger`.
   static constexpr float kRadius = 0.65f;
 
   State state = State::Laid;
@@ -34,6 +36,10 @@ class MagneticItem final : public Hopper {
   Ref<PlayerDie> death;
   Ref<CTRL_Buff> buffs;
 };
+
+// Gives a coin, gem, bottle or scroll the trigger of its kind at item range `range`: coins and gems round,
+// bottles and scrolls a standing box. Other kinds keep theirs.
+void SizeTrigger(Collider& trigger, Kind kind, float range);
 
 // Each takes a pickup from its pool.
 MagneticItem& LayPickup(Kind kind, Vec3 at);

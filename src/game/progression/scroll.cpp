@@ -93,6 +93,7 @@ Cards CTRL_ChoiceMagicPanel::ChoiceMagic(int slot) {
 void ResetPanel_ChoiceMagic::OnEnable() {
   ++openings_;
   choice_.reset();
+  taken_ = {};
   for (const CardSlot& slot : Rewards) slot.Reset();
   for (const CardSlot& slot : Add_Rewards) slot.Reset();
   Protect->SetActive(false);
@@ -125,6 +126,8 @@ void ResetPanel_ChoiceMagic::TakeChoice(int slot) {
   After(RealSeconds(kChoiceDelay), [this] { AddUpgrade(Scrolls().ChoiceMagic(*choice_)); });
 }
 
+// A card is taken once it is picked, before its ad has run: one whose ad found no fill stays taken, and so
+// loses its offer when another card is picked.
 void ResetPanel_ChoiceMagic::TakeUpgrade(int slot) {
   if (addmagic_list.at(slot)->AtLimit()) {
     Sounds().ErrorSound->Play();
@@ -132,7 +135,12 @@ void ResetPanel_ChoiceMagic::TakeUpgrade(int slot) {
   }
   Sounds().PlayButtonSound();
   Add_Rewards[slot].Highlight->SetActive(true);
-  if (std::ranges::none_of(Add_Rewards, &CardSlot::granted)) return TakeFreeUpgrade(slot);
+  const bool first = std::ranges::none_of(taken_, std::identity());
+  taken_[slot] = true;
+  if (first) return TakeFreeUpgrade(slot);
+  for (int other = 0; other < std::ssize(Add_Rewards); ++other) {
+    if (other != slot) Add_Rewards[other].AD_Reward->SetActive(!taken_[other]);
+  }
   adOpening_ = openings_;
   adCard_ = addmagic_list[slot];
   ADM->ShowRewardAd_Reward(kFirstUpgrade + slot);

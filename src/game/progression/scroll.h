@@ -76,6 +76,8 @@ class ResetPanel_ChoiceMagic final : public Component {
   void TakeFreeUpgrade(int slot);
 
   std::optional<int> choice_;
+  // The upgrade cards picked, whether or not their ads paid.
+  std::array<bool, 3> taken_{};
   // An ad's reward comes a moment after the ad, when she may have left for the next panel: it then grants the
   // card it was watched for and marks nothing there.
   int openings_ = 0;

@@ -118,7 +118,8 @@ void TeleportCtrl::ResetGround() {
   std::erase(others, Groundmat->texture);
   if (others.empty()) return;
   Groundmat->texture = Chance().Pick(others);
-  if (stage >= 1 && stage <= 3) Groundmat->textureScale = stage == 1 ? 2 : 3;
+  if (stage >= 1 && stage <= 3) Groundmat->textureScale = Vec2(stage == 1 ? 2 : 3);
+  if (Groundmat->texture->name == "Stage3_2") Groundmat->textureScale = {3, 2};
 }
 
 // Between two steps the ground is that of the king who comes next, or ash before the demon king's next form.

@@ -80,8 +80,9 @@ float ScrollView::offset() const { return -Along(Vec2(content->localPosition)); 
 
 void ScrollView::ScrollTo(float offset) {
   const Stack& stack = content->Need<Stack>();
-  const Box view = RestingBox(*content);
-  const float farthest = std::max(0.f, stack.Length(view) - Along(view.size()));
+  const Box box = RestingBox(*content);
+  const float length = std::max(stack.Length(box), Along(box.size()));
+  const float farthest = std::max(0.f, length - Along(RestingBox(object()).size()));
   content->localPosition[stack.axis == Stack::Axis::Vertical] = -std::clamp(offset, 0.f, farthest);
 }
 

@@ -121,7 +121,8 @@ class Slider final : public Control {
   float value_ = 0;
 };
 
-// Slides `content`, a child with a `Stack`, along the stack's axis: by drag, fling or wheel.
+// Slides `content`, a child with a `Stack`, along the stack's axis: by drag, fling or wheel. It goes as far
+// as the stack's children reach, or as the content's own box if that is longer.
 class ScrollView final : public Control {
  public:
   Ref<Object> content;

@@ -19,16 +19,16 @@ struct GroundTexture {
   Pattern pattern = Pattern::Meadow;
   Color base, patch, accent;
   std::vector<Prop> props = {};
-  // The natural size: world units from one repeat of the pattern to the next.
-  float side = 24;
+  // The natural size: world units from one repeat of the pattern to the next, across and along.
+  Vec2 side{24};
   std::string name = {};
 };
 
 struct GroundMaterial {
   // Kept in a static by whoever defines it.
   const GroundTexture* texture = nullptr;
-  // How often the pattern repeats, relative to its natural size.
-  float textureScale = 1;
+  // How often the pattern repeats, relative to its natural size, across and along.
+  Vec2 textureScale{1};
 };
 
 // A flat square around its object.

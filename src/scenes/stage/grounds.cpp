@@ -29,13 +29,18 @@ const Place kShop{Tiles, {{"Prop_PottedFern", 0.4f, 1, kSways}, {"Prop_StoneLant
                           {"Prop_FallenPetals", 1.2f}}};
 // clang-format on
 
-// `scale` is the texture scale that the ground is shown at.
-GroundTexture Ground(const char* name, const Place& place, float scale, uint32_t base, uint32_t patch,
+// `scale` is the texture scale that the ground is shown at, so that it shows at the pattern's own size.
+GroundTexture Ground(const char* name, const Place& place, Vec2 scale, uint32_t base, uint32_t patch,
                      uint32_t accent) {
   GroundTexture texture{place.pattern, Hex(base), Hex(patch), Hex(accent), place.props};
   texture.side *= scale;
   texture.name = name;
   return texture;
+}
+
+GroundTexture Ground(const char* name, const Place& place, float scale, uint32_t base, uint32_t patch,
+                     uint32_t accent) {
+  return Ground(name, place, Vec2(scale), base, patch, accent);
 }
 
 // Soft colours of middling brightness and never red, so that creatures, spells and warnings stand out.
@@ -52,7 +57,7 @@ const GroundTexture kGrounds[] = {
     Ground("Stage2_3", kMeadow,    3, 0x579E66, 0x468B5E, 0xE8C8DA),
     Ground("Stage3",   kHighlands, 1, 0x8CA27C, 0x989E9C, 0xC2CAB6),
     Ground("Stage3_1", kHighlands, 3, 0xA8A274, 0x9E978C, 0xD0C9AA),
-    Ground("Stage3_2", kHighlands, 3, 0x7C9E92, 0x8E9AA8, 0xBCCDD0),
+    Ground("Stage3_2", kHighlands, {3, 2}, 0x7C9E92, 0x8E9AA8, 0xBCCDD0),
     Ground("Stage3_3", kHighlands, 3, 0x799468, 0x8C8C84, 0xB4BDA0),
     Ground("Stage4",   kGraveyard, 1, 0x425C74, 0x586490, 0x8496C0),
     Ground("Stage4_1", kGraveyard, 1, 0x3E6266, 0x547086, 0x80A6B0),

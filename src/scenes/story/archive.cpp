@@ -10,7 +10,10 @@ namespace {
 using namespace kit;
 
 constexpr const char* kEntryTerms[kStoryStages] = {"일천왕", "이천왕", "삼천왕", "사천왕", "마왕"};
-constexpr float kEntryHeight = 140, kEntryGap = 16, kStepHeight = 330;
+constexpr float kEntryHeight = 140, kEntryGap = 16;
+// The popup's list: its head, then the steps, each with its gap as long as the popup makes the list for it.
+constexpr float kStepGap = 20, kStepHeight = Histroy_Popup::kStepHeight - kStepGap;
+constexpr float kHeadHeight = Histroy_Popup::kFirstHeight - Histroy_Popup::kStepHeight - kStepGap;
 
 // Hidden until the stage frontier passes it; a tap on it is still heard, and refused.
 Object& AddLock(Object& parent) {
@@ -85,17 +88,19 @@ Object& AddStagePopup(CTRL_History& history, int stage) {
   Histroy_Popup& popup = dialog.root.Add<Histroy_Popup>(stage);
   popup.MaskOn = "question";
   popup.MaskOff = BossIcon(stage);
-  Object& head = Panel(dialog.body, Top(0, 150), kInk.WithAlpha(0.6f), 36).object();
+  Object& steps = ScrollColumn(dialog.body, Fill(), kStepGap);
+  popup.Content = steps.Need<Rect>();
+  Object& head = Panel(steps, Top(0, kHeadHeight), kInk.WithAlpha(0.6f), 36).object();
   popup.Notcomplete = Group(head, "Notcomplete");
-  Label& rate = Words(*popup.Notcomplete, Fill(24, 10, 24, 84), "", kHeading.Sized(44).In(kGold).OneLine());
+  Label& rate =
+      Words(*popup.Notcomplete, Centered({900, 90}, {0, -40}), "", kHeading.Sized(48).In(kGold).OneLine());
   rate.language = "Korean";
   popup.CompleteRate = rate;
-  Term(*popup.Notcomplete, Fill(24, 70, 24, 10), "ArchiveNotComplete", kNote.Sized(30));
+  Term(*popup.Notcomplete, Centered({900, 60}, {0, 50}), "ArchiveNotComplete", kNote.Sized(32));
   popup.Complete = Group(head, "Complete");
-  Icon(*popup.Complete, Pin(anchor::kLeft, {20, 0}, {100, 100}), "trophy");
-  Term(*popup.Complete, Fill(130, 10, 20, 10), "ArchiveComplete", kHeading.In(kGold));
+  Icon(*popup.Complete, Pin(anchor::kLeft, {24, 0}, {120, 120}), "trophy");
+  Term(*popup.Complete, Fill(160, 20, 24, 20), "ArchiveComplete", kHeading.In(kGold));
   popup.Complete->SetActive(false);
-  Object& steps = ScrollColumn(dialog.body, Fill(0, 170, 0, 0), 20);
   for (int step = 1; step <= StoryOf(stage).steps; ++step)
     popup.Step.push_back(AddStep(steps, popup, stage, step));
   return dialog.root;

@@ -92,9 +92,18 @@ void BuildBud(Object& enemy) {
   AddAim(enemy);
 }
 
+// Both seeds fly together; the right grows back, then the left.
+Clip BloomShot(Symbol trigger) {
+  return Shows(Attack(trigger, Motion::Strike, kAttack,
+                      {At(kRelease, &ShotHolder::LaunchProjectile), SoundAt(kRelease, "enemy_shot"),
+                       At(kAttack - 0.2f, &Bloom::SummonRightProjectile),
+                       At(kAttack - 0.1f, &Bloom::SummonLeftProjectile)}),
+               {{"Aim", 0, kRelease}});
+}
+
 void BuildBloom(Object& enemy) {
   Bloom& bloom = AddAttacker<Bloom>(enemy, kMedium, [] {
-    return std::vector{Shoot("Attack1"), Shoot("Attack4")};
+    return std::vector{BloomShot("Attack1"), BloomShot("Attack4")};
   });
   bloom.mounts = {{Kind::ProjectileRightSeed, AddPoint(enemy, "Rightrespawn", {0.3f, 0.6f, 0})},
                   {Kind::ProjectileLeftSeed, AddPoint(enemy, "Leftrespawn", {-0.3f, 0.6f, 0})}};

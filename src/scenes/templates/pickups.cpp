@@ -44,12 +44,14 @@ void BuildSoul(Object& soul) {
 
 void BuildBottle(Object& bottle) {
   BuildPickup(bottle).localScale = Vec3(1.2f);
+  SizeTrigger(bottle.Need<Collider>(), Kind::HPBottle, 1);
   AddHalo(bottle, kit::kDanger, 0.55f);
   bottle.Add<HP_Bottle>();
 }
 
 void BuildScroll(Object& scroll) {
   BuildPickup(scroll).localScale = Vec3(1.35f);
+  SizeTrigger(scroll.Need<Collider>(), Kind::MagicScroll, 1);
   AddHalo(scroll, Hex(0xB858FF), 0.7f);
   scroll.Add<MagicScroll>();
 }
@@ -108,14 +110,16 @@ void BuildChest(Object& chest) {
 void DefinePickups(PoolTemplates& templates) {
   for (const auto& coin :
        {std::pair(Kind::Coin_Bronze, "Bronze"), {Kind::Coin_Silver, "Silver"}, {Kind::Coin_Gold, "Gold"}}) {
-    templates.Define(coin.first, [metal = coin.second](Object& object) {
+    templates.Define(coin.first, [kind = coin.first, metal = coin.second](Object& object) {
       BuildPickup(object);
+      SizeTrigger(object.Need<Collider>(), kind, 1);
       object.Add<Coin>(metal);
     });
   }
   for (int number = 1; number <= GemColour::kCount; ++number) {
     templates.Define(GemKind(Gems(number)), [number](Object& object) {
       BuildPickup(object);
+      SizeTrigger(object.Need<Collider>(), GemKind(Gems(number)), 1);
       object.Add<Gem>(Gems(number));
     });
   }

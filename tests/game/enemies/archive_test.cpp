@@ -1,4 +1,6 @@
 #include "game/enemies/story/history.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/layout.h"
 #include "support/game_test.h"
 
 namespace sb {
@@ -46,6 +48,24 @@ TEST_F(Archive, APopupListsTheLinesHeardWithHerAnswers) {
   Tap("CTRL_History::OpenHistoryStage(3)");
   Wait(0.5f);
   EXPECT_TRUE(Shows("Every word heard!"));
+}
+
+// The list is as long as the lines heard: scrolled to its end, the last of them stands whole at its foot,
+// with nothing blank beyond.
+TEST_F(Archive, APopupsListEndsWithTheLastLineHeard) {
+  Open(3, 21);
+  Tap("CTRL_History::OpenHistoryStage(2)");
+  Wait(0.5f);
+  const Histroy_Popup& popup = The<CTRL_History>().Stage_Popup[1]->Need<Histroy_Popup>();
+  EXPECT_EQ(RestingBox(popup.Content->object()).size().y, 658 + 400 * 6);
+  ScrollView& list = *popup.Content->object().GetInParents<ScrollView>();
+  list.ScrollTo(1e6);
+  Frame();
+  const Box view = FindWidget(list.object())->bounds();
+  const Box last = FindWidget(*popup.Step[6])->bounds();
+  EXPECT_GE(last.min.y, view.min.y);
+  EXPECT_NEAR(last.max.y, view.max.y, 40 * FindWidget(list.object())->scale.y);
+  EXPECT_TRUE(Shows("Dance with me! Left, right, spin, and get eaten! Tee-hee!"));
 }
 
 TEST_F(Archive, ReplaysAStorySceneThatPlaysThroughToHomeAndOneThatIsSkipped) {

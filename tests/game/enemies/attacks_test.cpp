@@ -1,5 +1,6 @@
 #include "game/enemies/attacks/attack.h"
 #include "game/enemies/attacks/shots.h"
+#include "game/enemies/kinds/shooters.h"
 #include "game/layers.h"
 #include "platform/visual/model.h"
 #include "scenes/templates/danger.h"
@@ -81,6 +82,24 @@ TEST_F(EnemyAttacks, TheReaperLetsGoOfItsFirstSwingWhenSheLeaves) {
   EXPECT_TRUE(reaper.nav->enabled());
   EXPECT_FALSE(anim.GetBool("Attack02"));
   EXPECT_TRUE(anim.GetBool("Attack03"));
+}
+
+// The flower's clip sends both seeds at once and grows them back one side at a time, the right first.
+TEST_F(EnemyAttacks, AFlowerSendsBothSeedsAndGrowsThemBackRightThenLeft) {
+  Enter();
+  EnemyAI& flower = Spawn(Kind::Bloom, {0, 4}, 1e9);
+  flower.nav->speed = 0;
+  const Bloom& bloom = flower.object().Need<Bloom>();
+  const auto held = [&](int side) { return bloom.mounts[side].respawn->children().size(); };
+  Wait(0.1f);
+  ASSERT_EQ(held(0) + held(1), 2u);
+  Wait(4.85f);
+  Chance().Script({10});
+  ASSERT_TRUE(WaitUntil([&] { return held(0) + held(1) == 0; }, 2));
+  EXPECT_EQ(InPlay(Kind::ProjectileRightSeed).size() + InPlay(Kind::ProjectileLeftSeed).size(), 2u);
+  ASSERT_TRUE(WaitUntil([&] { return held(0) == 1; }, 2));
+  EXPECT_EQ(held(1), 0u);
+  ASSERT_TRUE(WaitUntil([&] { return held(1) == 1; }, 1));
 }
 
 TEST_F(EnemyAttacks, ARollAboveTheChanceStartsNothing) {

@@ -143,6 +143,30 @@ TEST_F(AreaChange, TheShopCardTakesHerToTheKeeperAndTheNextPickBringsHerBack) {
 
 // A tile that the detector enters is the centre at once, and one that it stays in for a second and a half,
 // which settles her on a border.
+// Leaving the keeper redresses the ground: never as it was, at its stage's scale, and the highland ground
+// "Stage3_2" at its own.
+TEST_F(AreaChange, TheGroundAfterTheKeeperIsNewAndShownAtItsStagesScale) {
+  const struct {
+    int stage;
+    int pick;
+    const char* ground;
+    Vec2 scale;
+  } kGrounds[] = {{1, 0, "Stage1_1", {2, 2}}, {3, 1, "Stage3_2", {3, 2}}, {3, 0, "Stage3_1", {3, 3}}};
+  for (const auto& row : kGrounds) {
+    SCOPED_TRACE(row.ground);
+    if (SceneStage() != row.stage) Enter(row.stage);
+    TeleportCtrl& teleport = The<TeleportCtrl>();
+    const GroundTexture* before = teleport.Groundmat->texture;
+    Chance().Script({row.pick});
+    teleport.ResetGround();
+    EXPECT_NE(teleport.Groundmat->texture, before);
+    EXPECT_EQ(teleport.Groundmat->texture->name, row.ground);
+    EXPECT_EQ(teleport.Groundmat->textureScale, row.scale);
+    EXPECT_EQ(teleport.Groundmat->texture->side / teleport.Groundmat->textureScale, Vec2(24))
+        << "the pattern repeats at its natural size either way";
+  }
+}
+
 TEST_F(AreaChange, TheTilesFollowHerAndSettleHerOnABorder) {
   Enter();
   const auto tileAt = [](int tile) {

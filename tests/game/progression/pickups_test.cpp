@@ -1,8 +1,10 @@
-#include "game/progression/pickups.h"
+#include <map>
+
 #include "game/pools/pool.h"
 #include "game/progression/chest.h"
 #include "game/progression/field_drops.h"
 #include "game/progression/magnetic_item.h"
+#include "game/progression/pickups.h"
 #include "support/stage_test.h"
 
 namespace sb {
@@ -58,6 +60,48 @@ TEST_F(Pickups, AChestOpensOnceThrowsItsRoundsAroundItselfAndGoes) {
   }
   Wait(3.5f);
   EXPECT_FALSE(chest.object().active());
+}
+
+// What a chest throws lands with a trigger of its kind's own shape, round or a standing box, which grows with
+// her item range; laid on the field, the same kind has the same trigger.
+TEST_F(Pickups, EachKindAChestThrowsHasItsOwnTriggerThatGrowsWithHerItemRange) {
+  const std::pair<Kind, bool> kKinds[] = {{Kind::Coin_Silver, false},
+                                          {Kind::Gem_Level1, false},
+                                          {Kind::HPBottle, true},
+                                          {Kind::MagicScroll, true}};
+  std::map<Kind, Collider::Shape> atRange1;
+  for (const float range : {1.f, 2.f}) {
+    Data record = Regular();
+    record.ItemRange = range;
+    Enter(1, record);
+    Chest& chest = Take<Chest>(Kind::ChestA, Near({0, 3}));
+    chest.dropCount = 1;
+    chest.CoinDropRate = chest.GemDropRate = chest.HPBottleDropRate = chest.ScrollDropRate = 100;
+    Chance().Script({1, 1, 1, 2});  // the sides of the coin's throw, its roll, then a silver coin
+    Frame();
+    ThePlayer().SetPosition(chest.object().position());
+    Wait(0.2f);
+    ThePlayer().SetPosition(chest.object().position() + Vec3(0, 0, 8));
+    Wait(1.5f);
+    for (const auto& [kind, boxed] : kKinds) {
+      SCOPED_TRACE(InfoOf(kind).kindName);
+      ASSERT_THAT(InPlay(kind), SizeIs(1));
+      const Collider& trigger = InPlay(kind)[0]->Need<Collider>();
+      EXPECT_EQ(trigger.shape.radius == 0, boxed);
+      EXPECT_EQ(trigger.shape.halfSize.x > 0 && trigger.shape.halfSize.x == trigger.shape.halfSize.y, boxed);
+      if (range == 1) {
+        atRange1[kind] = trigger.shape;
+        const Collider& laid = LayPickup(kind, Near({-4, 0})).object().Need<Collider>();
+        EXPECT_EQ(laid.shape.radius, trigger.shape.radius);
+        EXPECT_EQ(laid.shape.halfSize, trigger.shape.halfSize);
+      } else {
+        EXPECT_FLOAT_EQ(trigger.shape.radius, 2 * atRange1[kind].radius);
+        EXPECT_EQ(trigger.shape.halfSize, 2.f * atRange1[kind].halfSize);
+      }
+    }
+  }
+  EXPECT_NE(atRange1[Kind::Coin_Silver].radius, atRange1[Kind::Gem_Level1].radius);
+  EXPECT_NE(atRange1[Kind::HPBottle].halfSize, atRange1[Kind::MagicScroll].halfSize);
 }
 
 // What lands at her feet is hers at the next step; a soul is hers even in flight, and counts no half.

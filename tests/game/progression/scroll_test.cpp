@@ -121,6 +121,31 @@ TEST_F(Scrolls, TeachAnUnknownSpellAndThenUpgradeItOnceFreeAndOnceForAnAd) {
   EXPECT_TRUE(vitals().Invin);
 }
 
+// A card is taken as soon as it is picked: one whose ad found no fill gains nothing, and once another card
+// is picked its offer goes.
+TEST_F(Scrolls, AnUpgradeCardWhoseAdFoundNoFillCountsAsTaken) {
+  CasterOf(Spell::ShadowBeam)->SetEnabled(true);
+  PickUpScrollOf(Spell::ShadowBeam, Spell::StormWall);
+  Tap(kPanel + "ChooseReward_0");
+  Wait(0.6f);
+  const Cards shown = panel().addmagic_list;
+  Tap(kPanel + "ChooseReward_3");
+  const double second = shown[1]->Value(), third = shown[2]->Value();
+  bridge.adFill = false;
+  Tap("AD_Reward_4");
+  Wait(0.3f);
+  EXPECT_TRUE(Shows("Sorry there is no ads fill. Try it later."));
+  EXPECT_EQ(shown[1]->Value(), second);
+  EXPECT_TRUE(CanTap("AD_Reward_4")) << "its offer stays until another card is picked";
+
+  bridge.adFill = true;
+  Tap("AD_Reward_5");
+  EXPECT_FALSE(CanTap("AD_Reward_4"));
+  Wait(6);
+  EXPECT_NE(shown[2]->Value(), third);
+  EXPECT_EQ(shown[1]->Value(), second);
+}
+
 // The reward of an ad watched on one panel comes a moment after the ad, when she may already be on the next.
 TEST_F(Scrolls, AnAdsRewardThatComesAfterThePanelClosedLeavesTheNextPanelsFreeCardFree) {
   CasterOf(Spell::ShadowBeam)->SetEnabled(true);
@@ -227,6 +252,31 @@ TEST_F(ConfirmedCards, TheLevelUpTakesTheToggledCardAndStartsTheNextArea) {
   EXPECT_NE(card.Value(), before);
   EXPECT_FALSE(levelUp.LevelupPanel_obj->activeSelf());
   EXPECT_TRUE(director().enabled());
+}
+
+// Confirmed by toggle, the level-up closes at once even when an interstitial is due, and the next area
+// starts.
+class ConfirmedCardsWithInterstitials : public ConfirmedCards {
+ protected:
+  void SetUp() override {
+    http.answer = {
+        R"({"Interstitial_Place": 1, "Interstitial_AfterOpenTime": 0, "Interstitial_CoolDownTime": 30})"};
+    ConfirmedCards::SetUp();
+  }
+};
+
+TEST_F(ConfirmedCardsWithInterstitials, TheToggledLevelUpClosesWithoutOne) {
+  Wait(1);
+  CTRL_LevelupPanel& levelUp = TheController<CTRL_LevelupPanel>();
+  levelUp.Load_LevelPanel();
+  Wait(0.5f);
+  ASSERT_TRUE(Database::InterstitialDue() && Database::Interstitial.placedAtLevelUp());
+  Tap("RewardButton::ChooseReward_0");
+  Tap("RewardButton::CloseLevelupPanel");
+  EXPECT_EQ(bridge.Count("ShowInterstitialAdForTag"), 0);
+  EXPECT_FALSE(levelUp.LevelupPanel_obj->activeSelf());
+  EXPECT_TRUE(director().enabled());
+  EXPECT_FALSE(manager().isPause);
 }
 
 }  // namespace

@@ -82,5 +82,28 @@ TEST_F(Player, TheMagicBallAimsWithinRangeBouncesAndCrits) {
   EXPECT_EQ(near.CurHp, 84);
 }
 
+// A ball that flies out of reach on a bounce comes back for its next flight with that bounce spent; one whose
+// flight ended on a hit has its bounces again.
+TEST_F(Player, AMagicBallKeepsABounceLegItDidNotFinishIntoItsNextFlight) {
+  Data record = Regular();
+  record.MagicBall_reflectMax = 1;
+  record.MagicBall_count = 1;
+  record.MagicBall_coolTime = 4;
+  Enter(1, record);
+  EnemyAI &first = Dummy({0, 4}, 1000), &second = Dummy({5.5f, 4}, 1000);
+  manager().TurnOnMagic();
+  ASSERT_TRUE(WaitUntil([&] { return first.CurHp < 1000; }, 6));
+  ASSERT_TRUE(WaitUntil([] { return InPlay(Kind::MagicBall_Ball).empty(); }, 5));
+  EXPECT_EQ(second.CurHp, 1000) << "beyond the bounce's reach, it flew on";
+
+  second.object().SetPosition(ThePlayer().position() + Vec3(2.5f, 0, 4));
+  for (const bool bounces : {false, true}) {
+    const double before = first.CurHp;
+    ASSERT_TRUE(WaitUntil([&] { return first.CurHp < before; }, 6));
+    Wait(1);
+    EXPECT_EQ(second.CurHp < 1000, bounces);
+  }
+}
+
 }  // namespace
 }  // namespace sb

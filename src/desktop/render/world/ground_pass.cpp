@@ -12,7 +12,7 @@ layout(location = 0) in vec2 corner;
 uniform mat4 toClip;
 uniform vec4 tile;
 uniform vec2 eye;
-uniform float repeat;
+uniform vec2 repeat;
 uniform float hazeEnd;
 out vec2 place;
 out vec2 fromEye;

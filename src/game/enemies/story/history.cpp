@@ -103,6 +103,7 @@ void Histroy_Popup::OnEnable() {
     Show(Notcomplete, heard != all);
     Show(Complete, heard == all);
     if (heard != all) CompleteRate->SetText("달성률(" + HeardPercent(stage_, step) + "%)");
+    Content->place = Top(0, kFirstHeight + kStepHeight * static_cast<float>(step - 1));
   }
   const std::string& picture = BossMasked(stage_) ? MaskOn : MaskOff;
   for (size_t j = 0; j < BossPic.size(); ++j) {

@@ -53,6 +53,9 @@ class Histroy_Popup final : public Component {
   std::vector<Ref<Object>> Step;
   Ref<Object> Notcomplete, Complete;
   Ref<Label> CompleteRate;
+  // The scrolled list, made as long as the steps heard: the head and the first step, then a step each.
+  Ref<Rect> Content;
+  static constexpr float kFirstHeight = 658, kStepHeight = 400;
 
  private:
   void OnEnable() override;

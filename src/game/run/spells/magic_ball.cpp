@@ -60,14 +60,12 @@ void Cast_MagicBall::Cast_Magic() {
   ball.dir = AtHeight(aim().Target - object().position(), 0);
 }
 
-// A ball that ran out of time on a bounce must not start its next flight with those bounces spent.
-void MagicBall_Ball::OnEnable() {
-  reflect = 0;
-  existTime = 0;
-}
+// Its bounces are counted afresh only when a flight ends on a hit: one that ran out of time or room on a
+// bounce starts its next flight with those bounces spent, and on a bounce leg, which reports no launch.
+void MagicBall_Ball::OnEnable() { existTime = 0; }
 
 void MagicBall_Ball::OnUpdate() {
-  if (reflect == 0) ReportLaunch();
+  if (!isReflect) ReportLaunch();
   object().SetRotation(LookAlong(dir));
   object().Move(Normalized(dir) * speed * Time::delta);
   existTime += Time::delta;
@@ -84,7 +82,12 @@ void MagicBall_Ball::HitEnemy(EnemyAI& enemy) {
   Take<MagicBall_Explosion>(Kind::MagicBall_Explosion, there).GetPos(enemy.object());
   HitEnemyWith(damage, enemy);
   object().SetPosition(there);
-  if (++reflect > reflectMax) return DestroyMagic();
+  if (++reflect > reflectMax) {
+    isReflect = false;
+    reflect = 0;
+    return DestroyMagic();
+  }
+  isReflect = true;
   UpdateNextTarget(enemy);
 }
 

@@ -42,6 +42,7 @@ class MagicBall_Ball final : public Component {
   void OnContactBegin(Object& other) override;
 
   int reflect = 0;
+  bool isReflect = false;
   float existTime = 0;
 };
 
