@@ -10,7 +10,7 @@ SettingsFile::SettingsFile(Files& files, Log& log) : files_(files), log_(log) {
   const Files::Content content = files.Read(kSettingsFile);
   if (content.missing || (content.bytes && Load(*content.bytes))) return;
   log.Error("The settings cannot be read, so they start afresh");
-  if (const std::string error = files.SetAside(kSettingsFile); !error.empty()) log.Error(error);
+  if (const std::string error = files.SetAside(kSettingsFile).error; !error.empty()) log.Error(error);
 }
 
 bool SettingsFile::Load(std::string_view bytes) {

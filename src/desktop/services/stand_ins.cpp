@@ -55,7 +55,7 @@ bool LocalSocial::KeepBestScore(const std::string& board, int64_t score) {
   const Files::Content content = files_.Read(kBoardsFile);
   auto boards = nlohmann::json::parse(content.bytes.value_or(""), nullptr, false);
   if (!boards.is_object()) {
-    if (!content.missing && !files_.SetAside(kBoardsFile).empty()) return false;
+    if (!content.missing && !files_.SetAside(kBoardsFile).error.empty()) return false;
     boards = nlohmann::json::object();
   }
   nlohmann::json& best = boards[board];
