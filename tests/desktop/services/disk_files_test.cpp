@@ -10,8 +10,10 @@
 
 #include <csignal>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <random>
 
+#include "desktop/services/analytics_log.h"
 #include "game/core/save_file.h"
 #include "playtest/rig.h"
 #include "support/fakes.h"
@@ -178,6 +180,26 @@ TEST(SavingOnDisk, AFullDiskLosesNothingAlreadySaved) {
   ResetSaveFile();
   EXPECT_EQ(ReadSave(), Numbered(1));
   EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 1);
+}
+
+TEST(AnalyticsOnDisk, AFullDiskWritesWholeEventsOrNone) {
+  const TemporaryFolder folder;
+  const OnDisk disk(folder.path());
+  {
+    AnalyticsLog events(folder.path());
+    const FullDisk full(4000);
+    for (int i = 0; i < 100; ++i) {
+      events.Add("event" + std::to_string(i), std::string(i % 7 * 10, 'p'));
+      events.Flush();
+    }
+  }
+  std::ifstream file(folder.path() / "analytics.jsonl");
+  int lines = 0;
+  for (std::string line; std::getline(file, line); ++lines) {
+    EXPECT_TRUE(nlohmann::json::accept(line)) << line;
+  }
+  EXPECT_GT(lines, 10);
+  EXPECT_THAT(disk.log().errors, AllOf(Not(IsEmpty()), Each(HasSubstr("analytics.jsonl : File too large"))));
 }
 
 }  // namespace
