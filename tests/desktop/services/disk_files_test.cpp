@@ -193,12 +193,18 @@ TEST(AnalyticsOnDisk, AFullDiskWritesWholeEventsOrNone) {
       events.Flush();
     }
   }
+  {
+    AnalyticsLog events(folder.path());
+    events.Add("after", std::nullopt);  // once the disk has room again
+  }
   std::ifstream file(folder.path() / "analytics.jsonl");
   int lines = 0;
   for (std::string line; std::getline(file, line); ++lines) {
     EXPECT_TRUE(nlohmann::json::accept(line)) << line;
   }
   EXPECT_GT(lines, 10);
+  EXPECT_THAT(ReadFile(folder.path() / "analytics.jsonl").bytes,
+              Optional(EndsWith("\"after\", \"parameters\": null}\n")));
   EXPECT_THAT(disk.log().errors, AllOf(Not(IsEmpty()), Each(HasSubstr("analytics.jsonl : File too large"))));
 }
 
