@@ -97,6 +97,10 @@ TEST_F(DesktopApp, ABadConfigurationIsRefusedByFileAndKey) {
       {R"({"server": "http://localhost@example.com"})", "server"},
       {R"({"applicationId": "../admin"})", "applicationId"},
       {R"({"remoteConfig": {"CheckVersion": "2"}})", "remoteConfig.CheckVersion"},
+      {R"({"remoteConfig": {"CheckVersion": 1e39}})", "remoteConfig.CheckVersion"},
+      {R"({"remoteConfig": {"CheckVersion": -1}})", "remoteConfig.CheckVersion"},
+      {R"({"remoteConfig": {"UpdateType": "sometimes"}})", "remoteConfig.UpdateType"},
+      {R"({"editionTag": "whatever"})", "editionTag"},
       {R"({"privacyPages": {"Korean": "--help"}})", "privacyPages.Korean"},
   };
   for (const auto& [json, named] : cases) {
@@ -107,7 +111,7 @@ TEST_F(DesktopApp, ABadConfigurationIsRefusedByFileAndKey) {
 
 TEST_F(DesktopApp, TheConfigurationReachesTheServices) {
   Launch(
-      R"({"remoteConfig": {"CheckVersion": 2.5}, "editionTag": "cn_taptap", "adFill": false, "signIn": false,
+      R"({"remoteConfig": {"CheckVersion": 2.5}, "editionTag": "CN_TapTap", "adFill": false, "signIn": false,
              "privacyPages": {"Korean": "https://example.com/ko"}})");
   EXPECT_EQ(services().remoteConfig->GetFloat("CheckVersion", 0), 2.5f);
   EXPECT_EQ(services().remoteConfig->GetString("UpdateType", "none"), "none");

@@ -90,9 +90,11 @@ TEST_F(Fuzz, TheSettings) {
     disk.files = {{"settings.json", input}};
     FakeLog errors;
     SettingsFile read(disk, errors);
-    if (!errors.errors.empty()) {
+    // Either the whole file is set aside, or each value it cannot keep is named.
+    if (!disk.files.contains("settings.json")) {
       EXPECT_THAT(errors.errors, ElementsAre("The settings cannot be read, so they start afresh"));
-      EXPECT_FALSE(disk.files.contains("settings.json"));
+    } else {
+      EXPECT_THAT(errors.errors, Each(StartsWith("settings.json: \"")));
     }
     read.Set("Written", 1);
     read.Flush();
@@ -114,7 +116,7 @@ TEST(FuzzOnDisk, TheConfigurationFile) {
   const TemporaryFolder folder;
   const std::filesystem::path file = folder.path() / "config.json";
   Mutator inputs({R"({"edition": "PURE", "adFill": false, "signIn": true, "applicationId": "spellbloom",
-                      "remoteConfig": {"CheckVersion": 2.5, "UpdateType": "force"}, "editionTag": "cn_taptap",
+                      "remoteConfig": {"CheckVersion": 2.5, "UpdateType": "strong"}, "editionTag": "cn_taptap",
                       "privacyPages": {"Korean": "https://example.com/ko"}})",
                   R"({"server": "http://localhost:8080/game", "socialFolder": "boards"})"},
                  3);

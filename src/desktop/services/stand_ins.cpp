@@ -56,11 +56,11 @@ void LocalSocial::SaveCopy(std::string bytes, std::function<void(bool)> done) {
 
 void LocalSocial::LoadCopy(std::function<void(std::optional<std::string>)> done) {
   std::optional<std::string> copy;
-  if (signedIn_ && ReadObject(kCopyFile)) copy = files_.Read(kCopyFile).bytes;
+  if (signedIn_ && ReadObject(kCopyFile, /*anyBytes=*/true)) copy = files_.Read(kCopyFile).bytes;
   outbox_.Post(std::bind_front(done, std::move(copy)));
 }
 
-std::optional<Json> LocalSocial::ReadObject(std::string_view name) {
+std::optional<Json> LocalSocial::ReadObject(std::string_view name, bool anyBytes) {
   const Files::Content content = files_.Read(name);
   if (content.missing) return std::nullopt;
   int deepest = 0;
@@ -71,8 +71,8 @@ std::optional<Json> LocalSocial::ReadObject(std::string_view name) {
   Json json = content.bytes ? Json::parse(*content.bytes, measure, false) : Json();
   std::string problem = !content.bytes       ? content.error
                         : deepest > kDeepest ? fmt::format("it is nested more than {} deep", kDeepest)
-                        : !json.is_object()  ? "it is not a JSON object"
-                                             : "";
+                        : !json.is_object() && !anyBytes ? "it is not a JSON object"
+                                                         : "";
   if (problem.empty()) return json;
   const Files::Moved moved = files_.SetAside(name);
   LogError(moved.error.empty() ? fmt::format("The social service cannot use {}: {}; it is set aside as {}",
