@@ -2,6 +2,7 @@
 #include "desktop/app.h"
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <fstream>
@@ -106,6 +107,17 @@ TEST_F(DesktopApp, ABadConfigurationIsRefusedByFileAndKey) {
   for (const auto& [json, named] : cases) {
     EXPECT_THAT([&] { Launch(json); },
                 ThrowsMessage<std::runtime_error>(AllOf(HasSubstr("config.json"), HasSubstr(named))));
+  }
+}
+
+TEST_F(DesktopApp, AConfigurationThatIsNoFileIsRefusedAtOnce) {
+  const fs::path pipe = folder / "pipe.json", zeros = folder / "zeros.json";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  fs::create_symlink("/dev/zero", zeros);
+  for (const fs::path& file : {pipe, zeros}) {
+    EXPECT_THAT(
+        [&] { ReadConfiguration(file, AssetFolder()); },
+        ThrowsMessage<std::runtime_error>(AllOf(HasSubstr(file.string()), HasSubstr("not a regular file"))));
   }
 }
 
