@@ -16,8 +16,9 @@ struct Span {
   double least, most;
 };
 
-inline constexpr Span kAsIs{};          // flags, dates and texts are taken as they are
-inline constexpr Span kMoney{0, 1e15};  // currencies, prices and the gold spent
+inline constexpr Span kAsIs{};  // flags, dates and texts are taken as they are
+// Prices grow by a factor with every level, and pick-ups with the prices, so money has no lower ceiling.
+inline constexpr Span kMoney{0, 1e300};  // currencies, prices and the gold spent
 inline constexpr Span kLevel{0, 300};
 inline constexpr Span kCount{0, 1e6};
 inline constexpr Span kKills{0, 2e9};
@@ -26,6 +27,7 @@ inline constexpr Span kDecibels{-80, 20};
 inline constexpr Span kDamage{0, 1e30};
 inline constexpr Span kSize{0.1, 50};
 inline constexpr Span kPerCast{1, 200};
+inline constexpr Span kCooldown{0.5, 60};  // seconds between casts
 
 }  // namespace sb
 
@@ -54,44 +56,44 @@ inline constexpr Span kPerCast{1, 200};
   FIELD(bool, StrikeThunder_Purchase, false, kAsIs) \
   FIELD(bool, StrikeSphereBlast_Purchase, false, kAsIs) \
   FIELD(bool, StoneShield_Purchase, false, kAsIs) \
-  SB_SPELL_STAT(FIELD, float, ArcaneChargeBlast_coolTime, 15, 5000, Span(5, 15)) \
+  SB_SPELL_STAT(FIELD, float, ArcaneChargeBlast_coolTime, 15, 5000, kCooldown) \
   SB_SPELL_STAT(FIELD, float, ArcaneChargeBlast_damage, 8, 2500, kDamage) \
   SB_SPELL_STAT(FIELD, float, ArcaneChargeBlast_size, 0.8f, 3000, kSize) \
   SB_SPELL_STAT(FIELD, int, ArcaneChargeBlast_Count, 1, 3000, kPerCast) \
   FIELD(double, ArcaneChargeBlast_AmountCoin, 0, kMoney) \
-  SB_SPELL_STAT(FIELD, float, EarthShield_coolTime, 30, 5000, Span(15, 30)) \
+  SB_SPELL_STAT(FIELD, float, EarthShield_coolTime, 30, 5000, kCooldown) \
   SB_SPELL_STAT(FIELD, float, EarthShield_duration, 3, 5000, Span(0, 10)) \
   SB_SPELL_STAT(FIELD, float, EarthShield_Heal, 0.2f, 5000, Span(0, 2)) \
   FIELD(double, EarthShield_AmountCoin, 0, kMoney) \
-  SB_SPELL_STAT(FIELD, float, EarthSpike_cooltime, 15, 5000, Span(5, 15)) \
+  SB_SPELL_STAT(FIELD, float, EarthSpike_cooltime, 15, 5000, kCooldown) \
   SB_SPELL_STAT(FIELD, float, EarthSpike_damage, 10, 2500, kDamage) \
   SB_SPELL_STAT(FIELD, float, EarthSpike_size, 1, 3000, kSize) \
   FIELD(double, EarthSpike_AmountCoin, 0, kMoney) \
   SB_SPELL_STAT(FIELD, int, LightningPillarBlast_makeLightning, 1, 3000, kPerCast) \
   SB_SPELL_STAT(FIELD, float, LightningPillarBlast_damage, 10, 2500, kDamage) \
-  SB_SPELL_STAT(FIELD, float, LightningPillarBlast_Magic_CoolTime, 15, 5000, Span(5, 15)) \
+  SB_SPELL_STAT(FIELD, float, LightningPillarBlast_Magic_CoolTime, 15, 5000, kCooldown) \
   FIELD(double, LightningPillarBlast_AmountCoin, 0, kMoney) \
   SB_SPELL_STAT(FIELD, float, MagicBall_speed, 10, 2000, Span(1, 500)) \
   SB_SPELL_STAT(FIELD, float, MagicBall_damage, 2, 2500, kDamage) \
   SB_SPELL_STAT(FIELD, int, MagicBall_reflectMax, 0, 3000, Span(0, 200)) \
-  SB_SPELL_STAT(FIELD, float, MagicBall_coolTime, 1, 5000, Span(0.5, 1)) \
+  SB_SPELL_STAT(FIELD, float, MagicBall_coolTime, 1, 5000, kCooldown) \
   SB_SPELL_STAT(FIELD, int, MagicBall_count, 1, 2000, kPerCast) \
   FIELD(double, MagicBall_AmountCoin, 0, kMoney) \
   SB_SPELL_STAT(FIELD, float, OrbitSphere_damage, 8, 3500, kDamage) \
   SB_SPELL_STAT(FIELD, int, OrbitSphere_maxsphere, 1, 5000, kPerCast) \
   SB_SPELL_STAT(FIELD, float, OrbitSphere_radius, 0.8f, 3500, kSize) \
   SB_SPELL_STAT(FIELD, float, OrbitSphere_speed, 1, 3000, Span(0.1, 1e6)) \
-  SB_SPELL_STAT(FIELD, float, OrbitSphere_MakeTime, 15, 3000, Span(5, 15)) \
+  SB_SPELL_STAT(FIELD, float, OrbitSphere_MakeTime, 15, 3000, kCooldown) \
   FIELD(double, OrbitSphere_AmountCoin, 0, kMoney) \
   SB_SPELL_STAT(FIELD, int, StrikeSphereBlast_makeSphere, 1, 3000, kPerCast) \
   SB_SPELL_STAT(FIELD, float, StrikeSphereBlast_damage, 6, 2500, kDamage) \
-  SB_SPELL_STAT(FIELD, float, StrikeSphereBlast_coolTime, 15, 5000, Span(5, 15)) \
+  SB_SPELL_STAT(FIELD, float, StrikeSphereBlast_coolTime, 15, 5000, kCooldown) \
   SB_SPELL_STAT(FIELD, float, StrikeSphereBlast_size, 0.8f, 3000, kSize) \
   FIELD(double, StrikeSphereBlast_AmountCoin, 0, kMoney) \
   FIELD(bool, ShadowBeam_Lock, true, kAsIs) \
   FIELD(bool, ShadowBeam_Purchase, false, kAsIs) \
   SB_SPELL_STAT(FIELD, float, ShadowBeam_Damage, 20, 7000, kDamage) \
-  SB_SPELL_STAT(FIELD, float, ShadowBeam_CoolTime, 20, 7000, Span(5, 20)) \
+  SB_SPELL_STAT(FIELD, float, ShadowBeam_CoolTime, 20, 7000, kCooldown) \
   SB_SPELL_STAT(FIELD, float, ShadowBeam_DurationStun, 0.5f, 10000, Span(0, 100)) \
   FIELD(double, ShadowBeam_AmountCoin, 0, kMoney) \
   FIELD(bool, StormWall_Lock, true, kAsIs) \
@@ -99,13 +101,13 @@ inline constexpr Span kPerCast{1, 200};
   SB_SPELL_STAT(FIELD, float, StormWall_Damage, 3, 10000, kDamage) \
   SB_SPELL_STAT(FIELD, float, StormWall_Duration, 2, 12000, Span(0, 100)) \
   SB_SPELL_STAT(FIELD, float, StormWall_Size, 0.5f, 15000, kSize) \
-  SB_SPELL_STAT(FIELD, float, StormWall_CoolTime, 20, 20000, Span(5, 20)) \
+  SB_SPELL_STAT(FIELD, float, StormWall_CoolTime, 20, 20000, kCooldown) \
   FIELD(double, StormWall_AmountCoin, 0, kMoney) \
   FIELD(bool, LightCleave_Lock, true, kAsIs) \
   FIELD(bool, LightCleave_Purchase, false, kAsIs) \
   SB_SPELL_STAT(FIELD, float, LightCleave_Damage, 50, 10000, kDamage) \
   SB_SPELL_STAT(FIELD, float, LightCleave_Size, 0.5f, 30000, kSize) \
-  SB_SPELL_STAT(FIELD, float, LightCleave_Cooltime, 15, 20000, Span(5, 15)) \
+  SB_SPELL_STAT(FIELD, float, LightCleave_Cooltime, 15, 20000, kCooldown) \
   SB_SPELL_STAT(FIELD, int, LightCleave_UndeadCount, 1, 30000, kPerCast) \
   FIELD(double, LightCleave_AmountCoin, 0, kMoney) \
   FIELD(bool, BloodSmash_Lock, true, kAsIs) \
@@ -114,7 +116,7 @@ inline constexpr Span kPerCast{1, 200};
   SB_SPELL_STAT(FIELD, float, Bloodsmash_BloodingRate, 0.2f, 80000, Span(0, 2)) \
   SB_SPELL_STAT(FIELD, float, Bloodsmash_BloodingDamage, 0.1f, 60000, Span(0, 10)) \
   SB_SPELL_STAT(FIELD, float, Bloodsmash_BloodingDuration, 2, 60000, Span(0, 100)) \
-  SB_SPELL_STAT(FIELD, float, Bloodsmash_CoolTime, 20, 50000, Span(5, 20)) \
+  SB_SPELL_STAT(FIELD, float, Bloodsmash_CoolTime, 20, 50000, kCooldown) \
   FIELD(double, Bloodsmash_AmountCoin, 0, kMoney) \
   /* The mage's stats and the prices of their next upgrades */ \
   FIELD(float, BaseMagicDamage, 1, Span(0, 1e25)) \
