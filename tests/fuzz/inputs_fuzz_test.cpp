@@ -102,7 +102,10 @@ TEST_F(Fuzz, TheSettings) {
     SettingsFile read(disk, errors);
     // Either the whole file is set aside, or each value it cannot keep is named.
     if (!disk.files.contains("settings.json")) {
-      EXPECT_THAT(errors.errors, ElementsAre("The settings cannot be read, so they start afresh"));
+      EXPECT_THAT(
+          errors.errors,
+          ElementsAre(AllOf(StartsWith("The settings cannot be read, so they start afresh (settings.json: "),
+                            EndsWith("set aside as settings.json.damaged)"))));
     } else {
       EXPECT_THAT(errors.errors, Each(StartsWith("settings.json: \"")));
     }

@@ -12,8 +12,11 @@ constexpr std::string_view kSettingsFile = "settings.json";
 SettingsFile::SettingsFile(Files& files, Log& log) : files_(files), log_(log) {
   const Files::Content content = files.Read(kSettingsFile);
   if (content.missing || (content.bytes && Load(*content.bytes))) return;
-  log.Error("The settings cannot be read, so they start afresh");
-  if (const std::string error = files.SetAside(kSettingsFile).error; !error.empty()) log.Error(error);
+  const std::string reason = content.bytes ? "it is not a JSON object" : content.error;
+  const Files::Moved moved = files.SetAside(kSettingsFile);
+  log.Error(fmt::format("The settings cannot be read, so they start afresh ({}: {}; {})", kSettingsFile,
+                        reason,
+                        moved.error.empty() ? "set aside as " + moved.to : "left as it is: " + moved.error));
 }
 
 namespace {

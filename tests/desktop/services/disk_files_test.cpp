@@ -115,6 +115,21 @@ TEST(SavingOnDisk, NoLeftoverOfAnEarlierWriteBlocksSaving) {
   EXPECT_TRUE(fs::exists(folder.path() / "TempUser_DATA.tmp"));
 }
 
+// As when the saves of a session failed and the copy at quitting did not.
+TEST(SavingOnDisk, TheNewerOfTheSaveAndItsPreviousCopyIsLoaded) {
+  const TemporaryFolder folder;
+  const OnDisk disk(folder.path());
+  WriteSave(Numbered(750));
+  usleep(50'000);  // file times can be coarser than a few writes
+  KeepPreviousCopy(Numbered(1472));
+  ResetSaveFile();
+  EXPECT_EQ(ReadSave(), Numbered(1472));
+  usleep(50'000);
+  WriteSave(Numbered(1500));
+  ResetSaveFile();
+  EXPECT_EQ(ReadSave(), Numbered(1500));
+}
+
 // A pipe would hold the reader for ever and /dev/zero would fill the memory.
 TEST(SavingOnDisk, OnlyRegularFilesOfASaneSizeAreRead) {
   const TemporaryFolder folder;
