@@ -38,11 +38,12 @@ class SpoiltSocialFiles : public Test {
   LocalSocial social{folder.path(), true};
 };
 
-const std::string kDeep = std::string(100'000, '[') + std::string(100'000, ']');
+// Deep enough to exhaust the stack of a writer that recurses.
+const std::string kDeep = std::string(1'000'000, '[') + std::string(1'000'000, ']');
 
 TEST_F(SpoiltSocialFiles, BoardsThatCannotBeUsedAreSetAsideAndStartAfresh) {
   for (const std::string& spoilt :
-       {kDeep, R"({"board-1": )" + kDeep + "}", std::string("[1, 2]"), std::string("{")}) {
+       {kDeep, R"({"board-9": )" + kDeep + "}", std::string("[1, 2]"), std::string("{")}) {
     SCOPED_TRACE(spoilt.substr(0, 20));
     fs::remove_all(folder.path());
     fs::create_directories(folder.path());
