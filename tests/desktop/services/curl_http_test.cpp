@@ -10,6 +10,19 @@ namespace {
 using namespace std::chrono_literals;
 using testing::HasSubstr;
 
+// The answer, waited for at most 30 s: far longer than any here takes, so that a client that never answers
+// fails the test instead of holding it up.
+Http::Answer Get(CurlHttp& http, std::string path) {
+  std::optional<Http::Answer> answer;
+  http.Get(path, [&](const Http::Answer& arrived) { answer = arrived; });
+  const auto deadline = std::chrono::steady_clock::now() + 30s;
+  for (; !answer; std::this_thread::sleep_for(1ms)) {
+    if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("no answer to " + path);
+    http.Poll(0);
+  }
+  return *answer;
+}
+
 class LoopbackHttp : public testing::Test {
  protected:
   LoopbackHttp() {
@@ -26,19 +39,6 @@ class LoopbackHttp : public testing::Test {
   ~LoopbackHttp() override {
     end_.set_value();
     server_.stop();
-  }
-
-  // Far longer than any answer here takes, so that a client that never answers fails the test instead of
-  // holding it up.
-  static Http::Answer Get(CurlHttp& http, std::string path) {
-    std::optional<Http::Answer> answer;
-    http.Get(path, [&](const Http::Answer& arrived) { answer = arrived; });
-    const auto deadline = std::chrono::steady_clock::now() + 30s;
-    for (; !answer; std::this_thread::sleep_for(1ms)) {
-      if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("no answer to " + path);
-      http.Poll(0);
-    }
-    return *answer;
   }
 
   std::string address;
@@ -107,17 +107,10 @@ TEST(LoopbackHttps, RefusesAServerWhoseCertificateItDoesNotTrust) {
   while (!server.is_running()) std::this_thread::yield();
 
   CurlHttp http("https://127.0.0.1:" + std::to_string(port));
-  std::optional<Http::Answer> answer;
-  http.Get("/policy", [&](const Http::Answer& arrived) { answer = arrived; });
-  const auto deadline = std::chrono::steady_clock::now() + 30s;
-  while (!answer && std::chrono::steady_clock::now() < deadline) {
-    http.Poll(0);
-    std::this_thread::sleep_for(1ms);
-  }
+  const Http::Answer answer = Get(http, "/policy");
   server.stop();
-  ASSERT_TRUE(answer);
-  EXPECT_FALSE(answer->body);
-  EXPECT_THAT(answer->error, HasSubstr("certificate"));
+  EXPECT_FALSE(answer.body);
+  EXPECT_THAT(answer.error, HasSubstr("certificate"));
 }
 
 }  // namespace
