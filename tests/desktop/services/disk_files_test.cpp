@@ -115,7 +115,7 @@ TEST(SavingOnDisk, NoLeftoverOfAnEarlierWriteBlocksSaving) {
   EXPECT_TRUE(fs::exists(folder.path() / "TempUser_DATA.tmp"));
 }
 
-// As when the saves of a session failed and the copy at quitting did not.
+// As when every save of a sitting failed and the copy made at quitting did not.
 TEST(SavingOnDisk, TheNewerOfTheSaveAndItsPreviousCopyIsLoaded) {
   const TemporaryFolder folder;
   const OnDisk disk(folder.path());
