@@ -99,7 +99,8 @@ bool Read(const Json& json, Real& field, Span, Real, std::string_view, Changes&)
   // Past the largest float by half a step, a number rounds to infinity.
   using Limits = std::numeric_limits<Real>;
   const double overflow = std::ldexp(1 - std::ldexp(0.5, -Limits::digits), Limits::max_exponent);
-  const bool beyond = Limits::max_exponent < std::numeric_limits<double>::max_exponent && std::abs(*number) >= overflow;
+  const bool beyond =
+      Limits::max_exponent < std::numeric_limits<double>::max_exponent && std::abs(*number) >= overflow;
   field = beyond ? std::copysign(Limits::infinity(), *number) : static_cast<Real>(*number);
   return true;
 }
