@@ -77,7 +77,9 @@ App::App(Options options) : screen_(options.screen) {
   services_.edition.debug = options.debug;
   services_.log = std::make_unique<StandardErrorLog>();
   services_.device = MakeDevice(options, screen_);
-  services_.files = std::make_unique<DiskFiles>(dataFolder);
+  auto files = std::make_unique<DiskFiles>(dataFolder);
+  files->RemoveLeftovers();
+  services_.files = std::move(files);
   services_.settings = std::make_unique<SettingsFile>(*services_.files, *services_.log);
   services_.text = MakeText(services_, options.language);
   services_.audio = options.audio ? std::move(options.audio) : MakeSilentAudio(AssetFolder() / "sounds");

@@ -2,6 +2,7 @@
 #include "desktop/app.h"
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <fstream>
@@ -97,6 +98,10 @@ TEST_F(DesktopApp, ABadConfigurationIsRefusedByFileAndKey) {
       {R"({"server": "http://localhost@example.com"})", "server"},
       {R"({"applicationId": "../admin"})", "applicationId"},
       {R"({"remoteConfig": {"CheckVersion": "2"}})", "remoteConfig.CheckVersion"},
+      {R"({"remoteConfig": {"CheckVersion": 1e39}})", "remoteConfig.CheckVersion"},
+      {R"({"remoteConfig": {"CheckVersion": -1}})", "remoteConfig.CheckVersion"},
+      {R"({"remoteConfig": {"UpdateType": "sometimes"}})", "remoteConfig.UpdateType"},
+      {R"({"editionTag": "whatever"})", "editionTag"},
       {R"({"privacyPages": {"Korean": "--help"}})", "privacyPages.Korean"},
   };
   for (const auto& [json, named] : cases) {
@@ -105,9 +110,20 @@ TEST_F(DesktopApp, ABadConfigurationIsRefusedByFileAndKey) {
   }
 }
 
+TEST_F(DesktopApp, AConfigurationThatIsNoFileIsRefusedAtOnce) {
+  const fs::path pipe = folder / "pipe.json", zeros = folder / "zeros.json";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  fs::create_symlink("/dev/zero", zeros);
+  for (const fs::path& file : {pipe, zeros}) {
+    EXPECT_THAT(
+        [&] { ReadConfiguration(file, AssetFolder()); },
+        ThrowsMessage<std::runtime_error>(AllOf(HasSubstr(file.string()), HasSubstr("not a regular file"))));
+  }
+}
+
 TEST_F(DesktopApp, TheConfigurationReachesTheServices) {
   Launch(
-      R"({"remoteConfig": {"CheckVersion": 2.5}, "editionTag": "cn_taptap", "adFill": false, "signIn": false,
+      R"({"remoteConfig": {"CheckVersion": 2.5}, "editionTag": "CN_TapTap", "adFill": false, "signIn": false,
              "privacyPages": {"Korean": "https://example.com/ko"}})");
   EXPECT_EQ(services().remoteConfig->GetFloat("CheckVersion", 0), 2.5f);
   EXPECT_EQ(services().remoteConfig->GetString("UpdateType", "none"), "none");

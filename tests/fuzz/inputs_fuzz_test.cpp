@@ -12,6 +12,7 @@
 #include "game/core/save_file.h"
 #include "game/sdk_bridge/iap_product.h"
 #include "game/sdk_bridge/qv_base_imp.h"
+#include "playtest/autoplay.h"
 #include "playtest/rig.h"
 #include "support/game_test.h"
 #include "support/mutator.h"
@@ -41,16 +42,21 @@ std::vector<std::string> Records() {
 
 class Fuzz : public GameTest {
  protected:
-  // Starts the game and plays a little at home and in the record's stage, or fails the test.
-  void PlayAWhile() {
+  // Starts the game and plays a little at home and in the record's stage, or fails the test. A run that is
+  // played goes past the start panel, so that the spells and the crowd meet the record's numbers.
+  void PlayAWhile(bool run = false) {
     Launch();
     Scene("HomeScene");
     Wait(1);
     Call("OpenControlPanel::Open_ControlPanel");
     Wait(0.5f);
-    if (const int stage = Database::data.Stage; stage >= 1 && stage <= 6) {
+    if (const int stage = std::min(Database::data.Stage, 6); stage >= 1) {
       Scene("Stage" + std::to_string(stage));
-      Wait(2);
+      if (run) {
+        Autoplay(*this).Play(5);
+      } else {
+        Wait(2);
+      }
     }
   }
 };
@@ -66,12 +72,16 @@ TEST_F(Fuzz, TheSaveFile) {
       EXPECT_THAT(error, Not(IsEmpty())) << input;
     }
   }
-  for (int round = 0; round < FuzzRounds(20); ++round) {
-    const std::string input = inputs.Next();
+  for (int round = 0; round < FuzzRounds(30); ++round) {
+    std::string input = inputs.Next();
+    // Most damaged records are refused whole; half the rounds play one that loads, where a number that the
+    // simulation cannot take would show.
+    const bool loads = round % 2 == 0;
+    for (int tries = 0; loads && tries < 100 && !Deserialize(input); ++tries) input = inputs.Next();
     SCOPED_TRACE(input.substr(0, 2000));
     files.files = {{std::string(kSaveFile), input}};
     log.errors.clear();
-    PlayAWhile();
+    PlayAWhile(loads);
     if (!Deserialize(input)) {
       EXPECT_THAT(log.errors, Contains(StartsWith("Something went wrong while reading data : ")));
     }
@@ -90,9 +100,14 @@ TEST_F(Fuzz, TheSettings) {
     disk.files = {{"settings.json", input}};
     FakeLog errors;
     SettingsFile read(disk, errors);
-    if (!errors.errors.empty()) {
-      EXPECT_THAT(errors.errors, ElementsAre("The settings cannot be read, so they start afresh"));
-      EXPECT_FALSE(disk.files.contains("settings.json"));
+    // Either the whole file is set aside, or each value it cannot keep is named.
+    if (!disk.files.contains("settings.json")) {
+      EXPECT_THAT(
+          errors.errors,
+          ElementsAre(AllOf(StartsWith("The settings cannot be read, so they start afresh (settings.json: "),
+                            EndsWith("set aside as settings.json.damaged)"))));
+    } else {
+      EXPECT_THAT(errors.errors, Each(StartsWith("settings.json: \"")));
     }
     read.Set("Written", 1);
     read.Flush();
@@ -114,7 +129,7 @@ TEST(FuzzOnDisk, TheConfigurationFile) {
   const TemporaryFolder folder;
   const std::filesystem::path file = folder.path() / "config.json";
   Mutator inputs({R"({"edition": "PURE", "adFill": false, "signIn": true, "applicationId": "spellbloom",
-                      "remoteConfig": {"CheckVersion": 2.5, "UpdateType": "force"}, "editionTag": "cn_taptap",
+                      "remoteConfig": {"CheckVersion": 2.5, "UpdateType": "strong"}, "editionTag": "cn_taptap",
                       "privacyPages": {"Korean": "https://example.com/ko"}})",
                   R"({"server": "http://localhost:8080/game", "socialFolder": "boards"})"},
                  3);

@@ -24,21 +24,24 @@ std::string Readable(std::string parameters) {
 
 Files::Content FakeFiles::Read(std::string_view name) {
   const auto bytes = ValueOf(files, name);
-  return {bytes, bytes ? "" : "no such file", !bytes};
+  const std::chrono::nanoseconds modified(bytes ? ValueOf(writtenAt, name).value_or(0) : 0);
+  return {bytes, bytes ? "" : "no such file", !bytes, modified};
 }
 
 std::string FakeFiles::Write(std::string_view name, std::string_view bytes, Durability) {
   if (full) return "no space left";
   files[std::string(name)] = bytes;
+  writtenAt[std::string(name)] = ++writes;
   return {};
 }
 
-std::string FakeFiles::SetAside(std::string_view name) {
+Files::Moved FakeFiles::SetAside(std::string_view name) {
   auto file = files.extract(std::string(name));
-  if (!file) return "no such file";
+  if (!file) return {.error = "no such file"};
   file.key() += ".damaged";
+  const std::string to = file.key();
   files.insert(std::move(file));
-  return {};
+  return {.to = to};
 }
 
 std::optional<Settings::Value> FakeSettings::Find(std::string_view key) const { return ValueOf(values, key); }

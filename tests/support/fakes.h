@@ -45,11 +45,13 @@ struct FakeDevice : Device {
 
 struct FakeFiles : Files {
   std::map<std::string, std::string, std::less<>> files;
+  std::map<std::string, int, std::less<>> writtenAt;  // by the count of writes, for the newer of two
+  int writes = 0;
   bool full = false;
 
   Content Read(std::string_view name) override;
   std::string Write(std::string_view name, std::string_view bytes, Durability) override;
-  std::string SetAside(std::string_view name) override;
+  Moved SetAside(std::string_view name) override;
 };
 
 struct FakeSettings : Settings {

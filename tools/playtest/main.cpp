@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include <CLI/CLI.hpp>
+#include <cmath>
 #include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
@@ -16,11 +17,28 @@
 namespace sb {
 namespace {
 
+// CLI11 lets NaN pass as positive and wraps a negative whole number round to a huge one.
+const CLI::Validator kFinitePositive(
+    [](const std::string& text) -> std::string {
+      double number = 0;
+      if (!CLI::detail::lexical_cast(text, number) || !std::isfinite(number) || number <= 0)
+        return "must be a finite number above 0, not " + text;
+      return "";
+    },
+    "POSITIVE");
+const CLI::Validator kWhole(
+    [](const std::string& text) -> std::string {
+      if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos)
+        return "must be a whole number from 0 up, not " + text;
+      return "";
+    },
+    "UINT");
+
 void AddOptions(CLI::App& cli, Rig::Options& options) {
   cli.option_defaults()->always_capture_default();
   cli.add_option("--data-dir", options.dataFolder, "The data folder (default: a fresh temporary one)")
       ->option_text("DIR");
-  cli.add_option("--seed", options.seed, "The same seed gives the same game");
+  cli.add_option("--seed", options.seed, "The same seed gives the same game")->check(kWhole);
   cli.add_option("--fps", options.framesPerSecond, "Frames per virtual second")->check(CLI::Range(10, 1000));
   cli.add_option("--language", options.language, "In English, such as Korean");
   cli.add_option("--config", options.configFile, "A JSON configuration file")->option_text("FILE");
@@ -48,7 +66,7 @@ void AddBench(CLI::App& cli, const Rig::Options& options) {
   command
       ->add_option("--seconds", bench->measuredSeconds,
                    "Game seconds measured, after ten that settle the crowd")
-      ->check(CLI::PositiveNumber);
+      ->check(kFinitePositive);
   command->callback([&options, bench] {
     Rig rig(options);
     std::cout << RunBench(rig, *bench).dump() << std::endl;
@@ -62,7 +80,7 @@ void AddScenes(CLI::App& cli, const Rig::Options& options) {
       cli.add_subcommand("scenes", "Go through the scenes a player sees, again and again, watching memory");
   command->add_option("--changes", tour->changes, "Scene changes to make")->check(CLI::Range(1, 100'000));
   command->add_flag("--draw", tour->draw, "Draw every frame off screen too");
-  command->add_option("--stay", tour->stay, "Seconds in each scene")->check(CLI::PositiveNumber);
+  command->add_option("--stay", tour->stay, "Seconds in each scene")->check(kFinitePositive);
   command->callback([&options, tour] {
     Rig rig(options);
     std::cout << TourScenes(rig, *tour).dump() << std::endl;
@@ -75,9 +93,7 @@ void AddMonkey(CLI::App& cli, const Rig::Options& options) {
       cli.add_subcommand("monkey", "Random taps, drags, back keys and trips to the background");
   auto minutes = std::make_shared<double>(1);
   auto save = std::make_shared<std::string>();
-  command->add_option("--minutes", *minutes, "Virtual minutes to play")
-      ->required()
-      ->check(CLI::PositiveNumber);
+  command->add_option("--minutes", *minutes, "Virtual minutes to play")->required()->check(kFinitePositive);
   command->add_option("--save", *save, "A record to start from, put into the data folder first")
       ->check(CLI::ExistingFile)
       ->option_text("FILE");

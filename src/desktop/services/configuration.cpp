@@ -43,6 +43,19 @@ struct Entry {
     return text;
   }
 
+  // Exactly one of `allowed`.
+  std::string OneOf(std::initializer_list<std::string_view> allowed, bool anyCase = false) const {
+    const std::string text = String();
+    std::string lower = text;
+    if (anyCase)
+      std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (std::ranges::find(allowed, lower) != allowed.end()) return text;
+    std::string names;
+    for (const std::string_view name : allowed)
+      names += fmt::format("{}\"{}\"", names.empty() ? "" : " or ", name);
+    Refuse("must be " + names + (anyCase ? ", in any letter case" : ""));
+  }
+
   // Ids become part of addresses.
   std::string Id() const {
     return Matching(R"(\w[\w.-]*)", "must be made of letters, digits, '.', '_' and '-'");
@@ -65,10 +78,11 @@ void ReadServer(Configuration& configuration, const Entry& entry) {
 void ReadRemoteConfig(Configuration& configuration, const Entry& entry) {
   entry.ForEachMember([&](const std::string& name, const Entry& member) {
     if (name == "CheckVersion") {
-      if (!member.value.is_number()) member.Refuse("must be a number");
-      configuration.remoteConfig[name] = member.value.get<float>();
+      const float version = member.value.is_number() ? member.value.get<float>() : NAN;
+      if (!std::isfinite(version) || version < 0) member.Refuse("must be a version number, such as 2.5");
+      configuration.remoteConfig[name] = version;
     } else if (name == "UpdateType") {
-      configuration.remoteConfig[name] = member.String();
+      configuration.remoteConfig[name] = member.OneOf({"weak", "strong"});
     } else {
       member.Refuse("is not a known key");
     }
@@ -91,7 +105,10 @@ const std::map<std::string_view, Reader> kReaders = {
     {"homeApplicationId", [](auto& to, auto& entry) { to.edition.homeApplicationId = entry.Id(); }},
     {"packageId", [](auto& to, auto& entry) { to.edition.packageId = entry.Id(); }},
     {"remoteConfig", ReadRemoteConfig},
-    {"editionTag", [](auto& to, auto& entry) { to.editionTag = entry.String(); }},
+    {"editionTag",
+     [](auto& to, auto& entry) {
+       to.editionTag = entry.OneOf({"pure", "cn_taptap"}, true);
+     }},
     {"adFill", [](auto& to, auto& entry) { to.adFill = entry.Flag(); }},
     {"signIn", [](auto& to, auto& entry) { to.signIn = entry.Flag(); }},
     {"socialFolder",

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -25,12 +26,6 @@ bool WriteAll(const Descriptor& file, std::string_view bytes) {
   return true;
 }
 
-std::string WriteNew(const fs::path& path, std::string_view bytes, bool flush) {
-  const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
-  const bool written = file && WriteAll(file, bytes) && (!flush || fsync(file.number()) == 0);
-  return written ? "" : LastError(path);
-}
-
 std::string FlushFolder(const fs::path& path) {
   const Descriptor folder(path, O_RDONLY | O_DIRECTORY);
   return folder && (fsync(folder.number()) == 0 || errno == EINVAL) ? "" : LastError(path);
@@ -49,42 +44,70 @@ const fs::path& Created(const fs::path& folder) {
 Descriptor::Descriptor(const fs::path& path, int flags)
     : number_(open(path.c_str(), flags | O_CLOEXEC, 0666)) {}
 
+Descriptor::Descriptor(int number) : number_(number) {}
+
 Descriptor::~Descriptor() {
   if (*this) close(number_);
 }
 
 Files::Content ReadFile(const fs::path& path) {
-  const Descriptor file(path, O_RDONLY);
+  // Opening does not wait for a writer, should the name be a pipe.
+  const Descriptor file(path, O_RDONLY | O_NONBLOCK);
   if (!file) {
     const bool missing = errno == ENOENT;
     return {.error = LastError(path), .missing = missing};
   }
+  struct stat status {};
+  if (fstat(file.number(), &status) != 0) return {.error = LastError(path)};
+  if (!S_ISREG(status.st_mode)) return {.error = path.string() + ": not a regular file"};
+  const auto tooLarge = [&] {
+    return Files::Content{.error =
+                              fmt::format("{}: larger than {} bytes", path.string(), Files::kLargestFile)};
+  };
+  if (static_cast<uintmax_t>(status.st_size) > Files::kLargestFile) return tooLarge();
   std::string bytes;
   char block[16384];
   while (const ssize_t count = read(file.number(), block, sizeof block)) {
     if (count < 0 && errno != EINTR) return {.error = LastError(path)};
     if (count > 0) bytes.append(block, count);
+    if (bytes.size() > Files::kLargestFile) return tooLarge();
   }
-  return {.bytes = std::move(bytes)};
+  const auto modified =
+      std::chrono::seconds(status.st_mtim.tv_sec) + std::chrono::nanoseconds(status.st_mtim.tv_nsec);
+  return {.bytes = std::move(bytes), .modified = modified};
 }
 
 std::string DiskFiles::Write(std::string_view name, std::string_view bytes, Durability durability) {
   const bool flush = durability == Durability::FlushedToDisk;
   const fs::path path = folder_ / name;
-  const fs::path temporary = path.string() + ".tmp";
-  std::string error = WriteNew(temporary, bytes, flush);
+  // A name of its own, which no leftover of an earlier write can block.
+  std::string temporary = path.string() + ".XXXXXX.tmp";
+  const Descriptor file(mkostemps(temporary.data(), 4, O_CLOEXEC));
+  if (!file) return LastError(path.string() + ".tmp");
+  std::string error =
+      WriteAll(file, bytes) && (!flush || fsync(file.number()) == 0) ? "" : LastError(temporary);
   if (error.empty() && rename(temporary.c_str(), path.c_str()) != 0) error = LastError(path);
   if (error.empty()) return flush ? FlushFolder(folder_) : "";
   unlink(temporary.c_str());
   return error;
 }
 
-std::string DiskFiles::SetAside(std::string_view name) {
+void DiskFiles::RemoveLeftovers() const {
+  std::error_code error;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder_, error)) {
+    const std::string name = entry.path().filename().string();
+    const bool leftover = name.ends_with(".tmp") && name.size() > 11 && name[name.size() - 11] == '.';
+    if (leftover && entry.is_regular_file(error)) fs::remove(entry.path(), error);
+  }
+}
+
+Files::Moved DiskFiles::SetAside(std::string_view name) {
   const fs::path path = folder_ / name;
   for (int number = 1;; ++number) {
-    const std::string aside = fmt::format("{}.unreadable-{}", path.string(), number);
-    if (access(aside.c_str(), F_OK) == 0) continue;
-    return rename(path.c_str(), aside.c_str()) == 0 ? "" : LastError(path);
+    const std::string aside = fmt::format("{}.unreadable-{}", name, number);
+    if (access((folder_ / aside).c_str(), F_OK) == 0) continue;
+    if (rename(path.c_str(), (folder_ / aside).c_str()) != 0) return {.error = LastError(path)};
+    return {.to = aside};
   }
 }
 

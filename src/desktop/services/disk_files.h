@@ -6,9 +6,10 @@
 
 namespace sb {
 
+// Reads a regular file of at most `Files::kLargestFile` bytes; anything else gives the reason.
 Files::Content ReadFile(const std::filesystem::path& path);
 
-// The files of one folder. A write goes to a temporary file that then takes the old one's place.
+// The files of one folder. A write goes to a temporary file of its own that then takes the old one's place.
 class DiskFiles final : public Files {
  public:
   explicit DiskFiles(std::filesystem::path folder) : folder_(std::move(folder)) {}
@@ -17,7 +18,10 @@ class DiskFiles final : public Files {
 
   Content Read(std::string_view name) override { return ReadFile(folder_ / name); }
   std::string Write(std::string_view name, std::string_view bytes, Durability durability) override;
-  std::string SetAside(std::string_view name) override;
+  Moved SetAside(std::string_view name) override;
+
+  // Removes what writes that were cut short left behind. Only for the folder's one user.
+  void RemoveLeftovers() const;
 
  private:
   std::filesystem::path folder_;
@@ -27,6 +31,7 @@ class DiskFiles final : public Files {
 class Descriptor {
  public:
   Descriptor(const std::filesystem::path& path, int flags);
+  explicit Descriptor(int number);  // one opened already, or -1
   Descriptor(const Descriptor&) = delete;
   ~Descriptor();
 

@@ -1,5 +1,8 @@
 #include "desktop/services/settings_file.h"
 
+#include <fmt/core.h>
+
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 namespace sb {
@@ -9,17 +12,83 @@ constexpr std::string_view kSettingsFile = "settings.json";
 SettingsFile::SettingsFile(Files& files, Log& log) : files_(files), log_(log) {
   const Files::Content content = files.Read(kSettingsFile);
   if (content.missing || (content.bytes && Load(*content.bytes))) return;
-  log.Error("The settings cannot be read, so they start afresh");
-  if (const std::string error = files.SetAside(kSettingsFile); !error.empty()) log.Error(error);
+  const std::string reason = content.bytes ? "it is not a JSON object" : content.error;
+  const Files::Moved moved = files.SetAside(kSettingsFile);
+  log.Error(fmt::format("The settings cannot be read, so they start afresh ({}: {}; {})", kSettingsFile,
+                        reason,
+                        moved.error.empty() ? "set aside as " + moved.to : "left as it is: " + moved.error));
 }
 
+namespace {
+
+using Json = nlohmann::json;
+
+// The keys that the game reads, and what each may hold; any other key, such as a bought product's, may hold
+// a whole number, a number or a text.
+enum class Kind { Level, Switch, Text, Any };
+constexpr std::pair<std::string_view, Kind> kKeys[] = {
+    {"BGsound_volume", Kind::Level}, {"EffectSound_Volume", Kind::Level}, {"BGM_Mute", Kind::Switch},
+    {"Effect_Mute", Kind::Switch},   {"[AdsDisable]", Kind::Switch},      {"Language", Kind::Text}};
+constexpr double kQuietest = -80, kLoudest = 0;  // decibels
+
+Kind KindOf(std::string_view key) {
+  for (const auto& [known, kind] : kKeys)
+    if (known == key) return kind;
+  return Kind::Any;
+}
+
+std::optional<int> Whole(const Json& value) {
+  if (!value.is_number_integer()) return std::nullopt;
+  const double number = value.get<double>();
+  if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
+    return std::nullopt;
+  return static_cast<int>(value.get<int64_t>());
+}
+
+// The value as the game may use it, or else nothing and what is wrong with it.
+std::optional<Settings::Value> Check(Kind kind, const Json& value, std::string& problem) {
+  const std::optional<int> whole = Whole(value);
+  switch (kind) {
+    case Kind::Level:
+      if (value.is_number()) return static_cast<float>(std::clamp(value.get<double>(), kQuietest, kLoudest));
+      problem = "must be a number of decibels";
+      break;
+    case Kind::Switch:
+      if (whole == 0 || whole == 1) return *whole;
+      problem = "must be 0 or 1";
+      break;
+    case Kind::Text:
+      if (value.is_string()) return value.get<std::string>();
+      problem = "must be a text";
+      break;
+    case Kind::Any:
+      if (whole) return *whole;
+      if (value.is_number_float() && std::abs(value.get<double>()) <= std::numeric_limits<float>::max())
+        return value.get<float>();
+      if (value.is_string()) return value.get<std::string>();
+      problem = "must be a whole number, a number or a text";
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 bool SettingsFile::Load(std::string_view bytes) {
-  const auto json = nlohmann::json::parse(bytes, nullptr, false);
+  const Json json = Json::parse(bytes, nullptr, false);
   if (!json.is_object()) return false;
   for (const auto& [key, value] : json.items()) {
-    if (value.is_number_integer()) values_[key] = value.get<int>();
-    if (value.is_number_float() && std::isfinite(value.get<float>())) values_[key] = value.get<float>();
-    if (value.is_string()) values_[key] = value.get<std::string>();
+    const std::string quoted = Json(key).dump(-1, ' ', false, Json::error_handler_t::replace);
+    std::string problem;
+    std::optional<Value> checked = Check(KindOf(key), value, problem);
+    if (!checked) {
+      log_.Error(fmt::format("{}: {} {}, so it is left out", kSettingsFile, quoted, problem));
+      changed_ = true;  // the next flush writes the file without it
+      continue;
+    }
+    if (const float* level = std::get_if<float>(&*checked);
+        level && KindOf(key) == Kind::Level && *level != value)
+      log_.Error(fmt::format("{}: {} was {}, now {}", kSettingsFile, quoted, value.dump(), *level));
+    values_[key] = std::move(*checked);
   }
   return true;
 }

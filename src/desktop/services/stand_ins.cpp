@@ -1,5 +1,7 @@
 #include "desktop/services/stand_ins.h"
 
+#include <fmt/core.h>
+
 #include <nlohmann/json.hpp>
 
 #include "game/ads/interstitial_policy.h"
@@ -9,6 +11,11 @@ namespace {
 
 constexpr std::string_view kBoardsFile = "leaderboards.json";
 constexpr std::string_view kCopyFile = "cloud_save.json";
+
+using Json = nlohmann::json;
+
+// Far deeper than the files' own shape, and far short of what would exhaust the stack of a writer.
+constexpr int kDeepest = 32;
 
 template <class T>
 T ValueOr(const Configuration::RemoteValues& values, std::string_view key, T fallback) {
@@ -48,17 +55,38 @@ void LocalSocial::SaveCopy(std::string bytes, std::function<void(bool)> done) {
 }
 
 void LocalSocial::LoadCopy(std::function<void(std::optional<std::string>)> done) {
-  outbox_.Post(std::bind_front(done, signedIn_ ? files_.Read(kCopyFile).bytes : std::nullopt));
+  std::optional<std::string> copy;
+  if (signedIn_ && ReadObject(kCopyFile, /*anyBytes=*/true)) copy = files_.Read(kCopyFile).bytes;
+  outbox_.Post(std::bind_front(done, std::move(copy)));
+}
+
+std::optional<Json> LocalSocial::ReadObject(std::string_view name, bool anyBytes) {
+  const Files::Content content = files_.Read(name);
+  if (content.missing) return std::nullopt;
+  int deepest = 0;
+  const auto measure = [&](int depth, Json::parse_event_t, Json&) {
+    deepest = std::max(deepest, depth);
+    return depth <= kDeepest;
+  };
+  Json json = content.bytes ? Json::parse(*content.bytes, measure, false) : Json();
+  std::string problem = !content.bytes       ? content.error
+                        : deepest > kDeepest ? fmt::format("it is nested more than {} deep", kDeepest)
+                        : !json.is_object() && !anyBytes ? "it is not a JSON object"
+                                                         : "";
+  if (problem.empty()) return json;
+  const Files::Moved moved = files_.SetAside(name);
+  LogError(moved.error.empty() ? fmt::format("The social service cannot use {}: {}; it is set aside as {}",
+                                             name, problem, moved.to)
+                               : fmt::format("The social service cannot use {}: {}; nor set it aside: {}",
+                                             name, problem, moved.error));
+  return std::nullopt;
 }
 
 bool LocalSocial::KeepBestScore(const std::string& board, int64_t score) {
-  const Files::Content content = files_.Read(kBoardsFile);
-  auto boards = nlohmann::json::parse(content.bytes.value_or(""), nullptr, false);
-  if (!boards.is_object()) {
-    if (!content.missing && !files_.SetAside(kBoardsFile).empty()) return false;
-    boards = nlohmann::json::object();
-  }
-  nlohmann::json& best = boards[board];
+  std::optional<Json> read = ReadObject(kBoardsFile);
+  if (!read && !files_.Read(kBoardsFile).missing) return false;  // never written over while it is there
+  Json boards = read.value_or(Json::object());
+  Json& best = boards[board];
   if (!best.is_number_integer() || best < score) best = score;
   return Store(kBoardsFile, boards.dump(2) + '\n');
 }

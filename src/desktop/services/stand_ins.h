@@ -1,6 +1,8 @@
 // Local stand-ins for the online services, which need no account and no network.
 #pragma once
 
+#include <nlohmann/json.hpp>
+
 #include "desktop/services/configuration.h"
 #include "desktop/services/disk_files.h"
 
@@ -56,6 +58,9 @@ class LocalSocial final : public Social {
 
  private:
   bool KeepBestScore(const std::string& board, int64_t score);
+  // The file as a JSON object, or with `anyBytes` as whatever it holds that is not nested too deep. A file
+  // that is there but unusable is set aside, with a line.
+  std::optional<nlohmann::json> ReadObject(std::string_view name, bool anyBytes = false);
   bool Store(std::string_view name, std::string_view bytes);
 
   DiskFiles files_;

@@ -1,5 +1,7 @@
 #include "game/ads/home_ad_manager.h"
 
+#include <limits>
+
 #include "game/core/database.h"
 #include "game/core/effect_sounds.h"
 #include "game/shop/currencies.h"
@@ -15,7 +17,10 @@ constexpr int kGoldStepsPerStage[] = {2000, 3000, 5000};
 constexpr std::chrono::minutes kPackageCooldown(10);
 
 int NextGems() { return kGemSteps[std::clamp(data.WatchAD_Gem_Count, 0, 2)]; }
-int NextGold() { return data.Stage * kGoldStepsPerStage[std::clamp(data.WatchAD_Gold_Count, 0, 2)]; }
+int NextGold() {
+  const int64_t gold = int64_t{data.Stage} * kGoldStepsPerStage[std::clamp(data.WatchAD_Gold_Count, 0, 2)];
+  return static_cast<int>(std::clamp<int64_t>(gold, 0, std::numeric_limits<int>::max()));
+}
 double SecondsUntilPackage() { return TotalSeconds(data.MagneticPackageItem_EndTime - Now()); }
 
 void Add_Gem(int count, std::string_view method) {

@@ -65,8 +65,11 @@ void CloudPanel::ConfirmLoad() {
 }
 
 void CloudPanel::Restore(const std::optional<std::string>& bytes) {
-  const std::optional<Data> copy = bytes ? Deserialize(*bytes) : std::nullopt;
+  std::vector<std::string> changes;
+  std::optional<Data> copy = bytes ? Deserialize(*bytes, nullptr, &changes) : std::nullopt;
   if (!copy) return Loading->Finish("CloudLoadFailed");
+  for (std::string& change : KeepInPlay(*copy)) changes.push_back(std::move(change));
+  for (const std::string& change : changes) LogError("The cloud copy: " + change);
   Database::data = *copy;
   Database::SaveData();
   restored_ = true;

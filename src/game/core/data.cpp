@@ -1,6 +1,10 @@
 #include "game/core/data.h"
 
+#include <fmt/core.h>
+
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
 
@@ -44,50 +48,98 @@ void Write(std::string& out, float value) {
   Write(out, static_cast<float>(readBack) == value ? readBack : static_cast<double>(value));
 }
 
-bool Read(const Json& json, bool& field) {
+// Says, as "Key was X, now Y", where a loaded value was brought into its span.
+using Changes = std::vector<std::string>;
+
+template <class Number>
+void Note(Changes& changes, std::string_view name, double was, Number now) {
+  changes.push_back(fmt::format("{} was {}, now {}", name, was, now));
+}
+
+// The nearest value in the span, and NaN the field's default.
+template <class Number>
+Number Nearest(double value, Span span, Number initial) {
+  if (std::isnan(value)) return initial;
+  return static_cast<Number>(std::clamp(value, span.least, span.most));
+}
+
+// A number as JSON has it, or as one of the texts that stand for those that JSON lacks.
+std::optional<double> Number(const Json& json) {
+  if (json.is_number()) return json.get<double>();
+  const std::string text = json.is_string() ? json.get<std::string>() : "";
+  if (text == kNotANumber) return std::numeric_limits<double>::quiet_NaN();
+  if (text == kInfinity || text == kMinusInfinity) return (text == kInfinity ? 1 : -1) * HUGE_VAL;
+  return std::nullopt;
+}
+
+bool Read(const Json& json, bool& field, Span, bool, std::string_view, Changes&) {
   if (json.is_boolean()) field = json.get<bool>();
   return json.is_boolean();
 }
 
-bool Read(const Json& json, int& field) {
-  if (!json.is_number_integer()) return false;
-  const auto value = json.get<double>();
-  if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) return false;
-  field = static_cast<int>(value);
+bool Read(const Json& json, int& field, Span span, int initial, std::string_view name, Changes& changes) {
+  using Limits = std::numeric_limits<int>;
+  if (const double whole = json.is_number_integer() ? json.get<double>() : NAN;
+      whole >= Limits::min() && whole <= Limits::max()) {
+    field = static_cast<int>(json.get<int64_t>());
+    return true;
+  }
+  const std::optional<double> number = Number(json);
+  if (!number) return false;
+  field = Nearest(std::round(*number), span, initial);
+  if (field != *number) Note(changes, name, *number, field);
   return true;
 }
 
+// Kept exactly, as far as the type reaches; `KeepInPlay` sees to the rest.
 template <std::floating_point Real>
-bool Read(const Json& json, Real& field) {
+bool Read(const Json& json, Real& field, Span, Real, std::string_view, Changes&) {
+  const std::optional<double> number = Number(json);
+  if (!number) return false;
+  // Past the largest float by half a step, a number rounds to infinity.
   using Limits = std::numeric_limits<Real>;
-  if (json.is_number()) return std::isfinite(field = static_cast<Real>(json.get<double>()));
-  const std::string text = json.is_string() ? json.get<std::string>() : "";
-  if (text != kInfinity && text != kMinusInfinity && text != kNotANumber) return false;
-  field = text == kNotANumber ? Limits::quiet_NaN() : (text == kInfinity ? 1 : -1) * Limits::infinity();
+  const double overflow = std::ldexp(1 - std::ldexp(0.5, -Limits::digits), Limits::max_exponent);
+  const bool beyond =
+      Limits::max_exponent < std::numeric_limits<double>::max_exponent && std::abs(*number) >= overflow;
+  field = beyond ? std::copysign(Limits::infinity(), *number) : static_cast<Real>(*number);
   return true;
 }
 
-bool Read(const Json& json, DateTime& field) {
+bool Read(const Json& json, DateTime& field, Span, DateTime, std::string_view, Changes&) {
   const std::optional<DateTime> date = json.is_string() ? ParseDate(json.get<std::string>()) : std::nullopt;
   if (date) field = *date;
   return date.has_value();
 }
 
-bool Read(const Json& json, std::optional<std::string>& field) {
+bool Read(const Json& json, std::optional<std::string>& field, Span, const std::optional<std::string>&,
+          std::string_view, Changes&) {
   if (json.is_string()) field = json.get<std::string>();
   return json.is_string() || json.is_null();
 }
 
 // Says what is wrong, if anything.
-std::string ReadRecord(std::string_view bytes, Data& data) {
+std::string ReadRecord(std::string_view bytes, Data& data, Changes& changes) {
   const Json json = Json::parse(bytes, nullptr, false);
   if (!json.is_object()) return "it is not a JSON object";
   std::string problem;
-  ForEachField(data, [&](std::string_view name, auto& field) {
+  const auto read = [&](std::string_view name, auto& field, Span span, const auto& initial) {
     const auto found = json.find(name);
-    if (found != json.end() && !Read(*found, field)) problem = std::string(name) + " has a wrong value";
-  });
+    if (found != json.end() && !Read(*found, field, span, initial, name, changes))
+      problem = std::string(name) + " has a wrong value";
+  };
+#define SB_READ(Type, name, initial, span) read(#name, data.name, span, Type(initial));
+  SB_DATA_FIELDS(SB_READ)
+#undef SB_READ
   return problem;
+}
+
+template <class Field>
+void Keep(std::string_view name, Field& field, Span span, const Field& initial, Changes& changes) {
+  if constexpr (std::is_arithmetic_v<Field> && !std::is_same_v<Field, bool>) {
+    const Field kept = Nearest(field, span, initial);
+    if (kept != field) Note(changes, name, field, kept);
+    field = kept;
+  }
 }
 
 }  // namespace
@@ -105,12 +157,25 @@ std::string Serialize(const Data& data) {
   return out;
 }
 
-std::optional<Data> Deserialize(std::string_view bytes, std::string* error) {
+std::optional<Data> Deserialize(std::string_view bytes, std::string* error,
+                                std::vector<std::string>* changes) {
   Data data;
-  const std::string problem = ReadRecord(bytes, data);
-  if (problem.empty()) return data;
+  Changes heard;
+  const std::string problem = ReadRecord(bytes, data, heard);
+  if (problem.empty()) {
+    if (changes) changes->insert(changes->end(), heard.begin(), heard.end());
+    return data;
+  }
   if (error) *error = problem;
   return std::nullopt;
+}
+
+std::vector<std::string> KeepInPlay(Data& data) {
+  Changes changes;
+#define SB_KEEP(Type, name, initial, span) Keep(#name, data.name, span, Type(initial), changes);
+  SB_DATA_FIELDS(SB_KEEP)
+#undef SB_KEEP
+  return changes;
 }
 
 }  // namespace sb

@@ -7,32 +7,50 @@
 namespace sb {
 namespace {
 
+struct Copy {
+  Data data;
+  std::chrono::nanoseconds modified;
+};
+
 class Slot {
  public:
   constexpr explicit Slot(std::string_view name) : name_(name) {}
 
-  std::optional<Data> Read(bool expected) {
+  // The record with its numbers in play, each one brought there named in a line. A file that is there
+  // but cannot be read is set aside.
+  std::optional<Copy> Read() {
     Files::Content content = services().files->Read(name_);
-    std::optional<Data> data = content.bytes ? Deserialize(*content.bytes, &content.error) : std::nullopt;
-    if (data) return data;
-    if (expected || !content.missing) {
-      LogError(fmt::format("Something went wrong while reading data : {}", content.error));
+    missing_ = content.missing;
+    std::vector<std::string> changes;
+    std::optional<Data> data =
+        content.bytes ? Deserialize(*content.bytes, &content.error, &changes) : std::nullopt;
+    if (data) {
+      for (std::string& change : KeepInPlay(*data)) changes.push_back(std::move(change));
+      for (const std::string& change : changes) LogError(fmt::format("{}: {}", name_, change));
+      return Copy{*data, content.modified};
     }
-    unreadable_ = !content.missing;
-    Report(MakeRoom());
+    if (missing_) return std::nullopt;
+    unreadable_ = true;
+    const Files::Moved moved = MakeRoom();
+    const std::string where = moved.error.empty() ? fmt::format("{}, set aside as {}", name_, moved.to)
+                                                  : fmt::format("{}, left as it is: {}", name_, moved.error);
+    LogError(fmt::format("Something went wrong while reading data : {} ({})", content.error, where));
+    lastError_ = moved.error;
     return std::nullopt;
   }
 
   void Write(const Data& data, Files::Durability durability) {
-    const std::string error = MakeRoom();
+    const std::string error = MakeRoom().error;
     Report(error.empty() ? services().files->Write(name_, Serialize(data), durability) : error);
   }
 
+  bool missing() const { return missing_; }
+
  private:
-  std::string MakeRoom() {
-    std::string error = unreadable_ ? services().files->SetAside(name_) : "";
-    unreadable_ = !error.empty();
-    return error;
+  Files::Moved MakeRoom() {
+    Files::Moved moved = unreadable_ ? services().files->SetAside(name_) : Files::Moved{};
+    unreadable_ = !moved.error.empty();
+    return moved;
   }
 
   // A full disk fails at every coin; once is enough to hear of it.
@@ -43,6 +61,7 @@ class Slot {
 
   std::string_view name_;
   bool unreadable_ = false;
+  bool missing_ = false;
   std::string lastError_;
 };
 
@@ -52,10 +71,19 @@ Slot previous{kPreviousSaveFile};
 }  // namespace
 
 std::optional<Data> ReadSave() {
-  std::optional<Data> data = current.Read(true);
-  if (!data && (data = previous.Read(false))) LogInfo("Using the previous copy of the save file");
-  if (data) LogInfo("파베전송완료 : 파일읽기성공");
-  return data;
+  const std::optional<Copy> saved = current.Read(), kept = previous.Read();
+  if (!saved && !kept) {
+    if (current.missing() && previous.missing()) LogInfo("No save yet: a new game begins");
+    return std::nullopt;
+  }
+  // A save that could not be written leaves an older file beside a newer previous copy.
+  const bool savedIsNewer = saved && (!kept || saved->modified >= kept->modified);
+  if (!savedIsNewer) {
+    LogInfo(saved ? "The previous copy of the save file is newer, so it is used"
+                  : "Using the previous copy of the save file");
+  }
+  LogInfo("파베전송완료 : 파일읽기성공");
+  return savedIsNewer ? saved->data : kept->data;
 }
 
 void WriteSave(const Data& data) { current.Write(data, Files::Durability::Quick); }

@@ -21,7 +21,7 @@ void StepSlider::OnUpdate() {
 }
 
 void StepSlider::ShowProgress() {
-  const float stepsToBoss = static_cast<float>(Database::data.Stage * 1000);
+  const float stepsToBoss = static_cast<float>(Database::data.Stage) * 1000;
   object().Need<Slider>().SetValue(TheController<GameManager>().kill / stepsToBoss);
 }
 

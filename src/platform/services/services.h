@@ -28,10 +28,18 @@ class Service {
 // Named files in the player's data folder. Operations that can fail return the reason, empty on success.
 class Files : public Service {
  public:
+  // Only regular files are read, and none larger than this: far more than any of the game's files holds.
+  static constexpr size_t kLargestFile = 16 << 20;
+
   struct Content {
     std::optional<std::string> bytes;
     std::string error;
     bool missing = false;
+    std::chrono::nanoseconds modified{};  // since some fixed moment: for telling the newer of two files
+  };
+  struct Moved {
+    std::string error;
+    std::string to;  // the file's new name
   };
   enum class Durability { Quick, FlushedToDisk };
 
@@ -39,7 +47,7 @@ class Files : public Service {
   // All or nothing: a failed or interrupted write leaves the old file whole.
   virtual std::string Write(std::string_view name, std::string_view bytes, Durability durability) = 0;
   // Moves the file to a name that nothing will overwrite.
-  virtual std::string SetAside(std::string_view name) = 0;
+  virtual Moved SetAside(std::string_view name) = 0;
 };
 
 // Small values kept across launches, once flushed.

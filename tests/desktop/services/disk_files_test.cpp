@@ -4,12 +4,16 @@
 #include <gmock/gmock.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <random>
 
+#include "desktop/services/analytics_log.h"
 #include "game/core/save_file.h"
 #include "playtest/rig.h"
 #include "support/fakes.h"
@@ -70,11 +74,13 @@ TEST(SavingOnDisk, AKillWhileSavingLeavesTheLastRecordOrTheOneBefore) {
     const pid_t saver = fork();
     if (saver == 0) SaveForever(folder.path(), loaded + 1, reports[1]);
     close(reports[1]);
+    // However slow the machine, each round lets at least one save through before the kill comes.
+    for (int report = 0; report >= 0;) ASSERT_EQ(read(reports[0], &report, sizeof report), sizeof report);
     usleep(std::uniform_int_distribution(0, 3000)(dice));
     kill(saver, SIGKILL);
     waitpid(saver, nullptr, 0);
 
-    int begun = loaded, done = loaded;
+    int begun = loaded + 1, done = loaded + 1;
     for (int report; read(reports[0], &report, sizeof report) == sizeof report;)
       (report > 0 ? begun : done) = std::abs(report);
     close(reports[0]);
@@ -86,9 +92,70 @@ TEST(SavingOnDisk, AKillWhileSavingLeavesTheLastRecordOrTheOneBefore) {
     EXPECT_THAT(disk.log().errors, IsEmpty());
     loaded = static_cast<int>(record->Coin);
   }
-  EXPECT_GT(loaded, 200);
+  EXPECT_GE(loaded, 200);
   for (const auto& file : fs::directory_iterator(folder.path()))
     EXPECT_THAT(file.path().filename().string(), Not(HasSubstr("unreadable")));
+}
+
+TEST(SavingOnDisk, NoLeftoverOfAnEarlierWriteBlocksSaving) {
+  const TemporaryFolder folder;
+  fs::create_directory(folder.path() / "TempUser_DATA.tmp");
+  fs::create_directory(folder.path() / "TempUser_DATA.previous.tmp");
+  const OnDisk disk(folder.path());
+  WriteSave(Numbered(1));
+  KeepPreviousCopy(Numbered(2));
+  WriteSave(Numbered(3));
+  EXPECT_THAT(disk.log().errors, IsEmpty());
+  ResetSaveFile();
+  EXPECT_EQ(ReadSave(), Numbered(3));
+
+  std::ofstream(folder.path() / "TempUser_DATA.a1B2c3.tmp") << "cut short";
+  DiskFiles(folder.path()).RemoveLeftovers();
+  EXPECT_FALSE(fs::exists(folder.path() / "TempUser_DATA.a1B2c3.tmp"));
+  EXPECT_TRUE(fs::exists(folder.path() / "TempUser_DATA.tmp"));
+}
+
+// As when every save of a sitting failed and the copy made at quitting did not.
+TEST(SavingOnDisk, TheNewerOfTheSaveAndItsPreviousCopyIsLoaded) {
+  const TemporaryFolder folder;
+  const OnDisk disk(folder.path());
+  WriteSave(Numbered(750));
+  usleep(50'000);  // file times can be coarser than a few writes
+  KeepPreviousCopy(Numbered(1472));
+  ResetSaveFile();
+  EXPECT_EQ(ReadSave(), Numbered(1472));
+  usleep(50'000);
+  WriteSave(Numbered(1500));
+  ResetSaveFile();
+  EXPECT_EQ(ReadSave(), Numbered(1500));
+}
+
+// A pipe would hold the reader for ever and /dev/zero would fill the memory.
+TEST(SavingOnDisk, OnlyRegularFilesOfASaneSizeAreRead) {
+  const TemporaryFolder folder;
+  const fs::path pipe = folder.path() / "pipe", zeros = folder.path() / "zeros",
+                 huge = folder.path() / "huge";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  fs::create_symlink("/dev/zero", zeros);
+  std::ofstream(huge).close();
+  fs::resize_file(huge, Files::kLargestFile + 1);
+  for (const auto& [path, reason] : {std::pair{pipe, "not a regular file"},
+                                     {zeros, "not a regular file"},
+                                     {huge, "larger than"},
+                                     {folder.path(), "not a regular file"}}) {
+    const Files::Content content = ReadFile(path);
+    EXPECT_FALSE(content.bytes) << path;
+    EXPECT_THAT(content.error, AllOf(HasSubstr(path.string()), HasSubstr(reason)));
+  }
+
+  // A save that is no file is set aside like any unreadable one, and the previous copy is used.
+  const OnDisk disk(folder.path());
+  KeepPreviousCopy(Numbered(4));
+  fs::rename(pipe, folder.path() / kSaveFile);
+  EXPECT_EQ(ReadSave(), Numbered(4));
+  EXPECT_THAT(disk.log().errors, ElementsAre(AllOf(HasSubstr("not a regular file"),
+                                                   HasSubstr("set aside as TempUser_DATA.unreadable-1"))));
+  EXPECT_TRUE(fs::is_fifo(folder.path() / "TempUser_DATA.unreadable-1"));
 }
 
 // As a disk that fills up: a write fails once a file would pass `bytes`.
@@ -128,6 +195,32 @@ TEST(SavingOnDisk, AFullDiskLosesNothingAlreadySaved) {
   ResetSaveFile();
   EXPECT_EQ(ReadSave(), Numbered(1));
   EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 1);
+}
+
+TEST(AnalyticsOnDisk, AFullDiskWritesWholeEventsOrNone) {
+  const TemporaryFolder folder;
+  const OnDisk disk(folder.path());
+  {
+    AnalyticsLog events(folder.path());
+    const FullDisk full(4000);
+    for (int i = 0; i < 100; ++i) {
+      events.Add("event" + std::to_string(i), std::string(i % 7 * 10, 'p'));
+      events.Flush();
+    }
+  }
+  {
+    AnalyticsLog events(folder.path());
+    events.Add("after", std::nullopt);  // once the disk has room again
+  }
+  std::ifstream file(folder.path() / "analytics.jsonl");
+  int lines = 0;
+  for (std::string line; std::getline(file, line); ++lines) {
+    EXPECT_TRUE(nlohmann::json::accept(line)) << line;
+  }
+  EXPECT_GT(lines, 10);
+  EXPECT_THAT(ReadFile(folder.path() / "analytics.jsonl").bytes,
+              Optional(EndsWith("\"after\", \"parameters\": null}\n")));
+  EXPECT_THAT(disk.log().errors, AllOf(Not(IsEmpty()), Each(HasSubstr("analytics.jsonl : File too large"))));
 }
 
 }  // namespace

@@ -48,6 +48,11 @@ TEST(SaveRecord, KeepsNumbersThatJsonOrDoublesWouldBend) {
   EXPECT_TRUE(std::isnan(Deserialize(Serialize(data)).value().Coin));
 }
 
+TEST(SaveRecord, EveryNewPlayerValueIsInPlay) {
+  Data data;
+  EXPECT_THAT(KeepInPlay(data), testing::IsEmpty());
+}
+
 TEST(SaveRecord, MissingKeysTakeDefaultsAndUnknownOnesAreSkipped) {
   Data expected;
   expected.Stage = 3;

@@ -41,8 +41,10 @@ TEST_F(HubLife, TheDailySpinGoesToTheColourInUse) {
     bool firstPlay;
     Spins expected;
   } cases[] = {
-      {3, "14", false, {0, 0, 4, 0, 0}}, {3, "13", false, {0, 0, 1, 0, 0}}, {1, "14", true, {1, 0, 4, 0, 0}},
-      {6, "13", false, {0, 0, 4, 0, 1}}, {0, "13", false, {0, 0, 4, 0, 0}},
+      {3, "14", false, {0, 0, 4, 0, 0}},
+      {3, "13", false, {0, 0, 1, 0, 0}},
+      {1, "14", true, {1, 0, 4, 0, 0}},
+      {6, "13", false, {0, 0, 4, 0, 1}},
   };
   for (const auto& [stage, lastDay, firstPlay, expected] : cases) {
     Launch({.FreeSpin_Level3 = 4, .Stage = stage, .FirstPlay = firstPlay, .Date = lastDay});
@@ -56,18 +58,68 @@ TEST_F(HubLife, TheDailySpinGoesToTheColourInUse) {
 
 TEST_F(HubLife, AnUnreadableSaveIsSetAsideAndThePreviousCopyUsed) {
   Launch({.Coin = 700});
-  for (const std::string damaged : {"", R"({"Coin": 90)", "\x89PNG", "[]", "null", R"({"Coin": "many"})",
-                                    R"({"Stage": 2.5})", R"({"Stage": 4294967297})", R"({"FirstPlay": 0})",
-                                    R"({"Date": 14})", R"({"MagneticItem_MaxTime": "soon"})"}) {
+  for (const std::string damaged :
+       {"", R"({"Coin": 90)", "\x89PNG", "[]", "null", R"({"Coin": "many"})", R"({"FirstPlay": 0})",
+        R"({"Date": 14})", R"({"MagneticItem_MaxTime": "soon"})"}) {
     SCOPED_TRACE(damaged);
     saveFile() = damaged;
     log.errors.clear();
     Launch();
-    EXPECT_THAT(log.errors, Contains(StartsWith("Something went wrong while reading data : ")).Times(1));
+    EXPECT_THAT(log.errors,
+                ElementsAre(AllOf(StartsWith("Something went wrong while reading data : "),
+                                  EndsWith("(TempUser_DATA, set aside as TempUser_DATA.damaged)"))));
     EXPECT_EQ(Stored(kSaveFile).Coin, 700);
     EXPECT_EQ(files.Read("TempUser_DATA.damaged").bytes, damaged);
     files.files.erase("TempUser_DATA.damaged");
   }
+}
+
+TEST_F(HubLife, ANumberTheGameCannotWriteIsBroughtIntoPlayAndTheRestKept) {
+  saveFile() =
+      R"({"Coin": -1e15, "Level1_Gem": 250, "MagicBall_speed": "Infinity", "_speedHalved": "-Infinity",
+                   "EarthSpike_size": "NaN", "Stage": 2147483647, "ArcaneChargeBlast_Count": 2147483647,
+                   "Evasion": 2.5, "TotalKill": -9223372036854775808, "FirstPlay": false})";
+  Launch();
+  EXPECT_THAT(log.errors,
+              UnorderedElementsAre("TempUser_DATA: Coin was -1000000000000000, now 0",
+                                   "TempUser_DATA: MagicBall_speed was inf, now 500",
+                                   "TempUser_DATA: _speedHalved was -inf, now 0.01",
+                                   "TempUser_DATA: EarthSpike_size was nan, now 1",
+                                   "TempUser_DATA: Stage was 2147483647, now 7",
+                                   "TempUser_DATA: ArcaneChargeBlast_Count was 2147483647, now 200",
+                                   "TempUser_DATA: Evasion was 2.5, now 3",
+                                   "TempUser_DATA: TotalKill was -9.223372036854776e+18, now 0"));
+  const Data stored = Stored(kSaveFile);
+  EXPECT_EQ(stored.Level1_Gem, 250);
+  EXPECT_FALSE(stored.FirstPlay);
+  EXPECT_EQ(stored.MagicBall_speed, 500);
+  EXPECT_EQ(stored.Stage, 7);
+  EXPECT_EQ(files.files.size(), 2);  // the save and its previous copy: nothing set aside
+
+  log.errors.clear();
+  Launch();
+  EXPECT_THAT(log.errors, IsEmpty());
+}
+
+TEST_F(HubLife, AFirstStartIsNoError) {
+  Launch();
+  EXPECT_THAT(log.errors, IsEmpty());
+  EXPECT_THAT(log.lines, Contains("No save yet: a new game begins"));
+}
+
+// A save that could not be written leaves the older file beside a newer previous copy, written at quitting.
+TEST_F(HubLife, TheNewerOfTheTwoCopiesIsUsed) {
+  Launch({.Coin = 750});
+  Database::Coin.Set(1472);
+  KeepPreviousCopy(Database::data);
+  Launch();
+  EXPECT_EQ(Database::data.Coin, 1472);
+  EXPECT_THAT(log.lines, Contains("The previous copy of the save file is newer, so it is used"));
+
+  Database::Coin.Set(1500);
+  Database::SaveData();
+  Launch();
+  EXPECT_EQ(Database::data.Coin, 1500);
 }
 
 TEST_F(HubLife, WithBothCopiesUnreadableBothAreKeptAndPlayStartsAfresh) {

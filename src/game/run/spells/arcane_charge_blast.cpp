@@ -39,7 +39,7 @@ void Cast_ArcaneChargeBlast::Cycle() {
 // Never before the blasts of a cast could all have come and gone, or a short cool-down would pile up casts.
 float Cast_ArcaneChargeBlast::StuckLimit() const {
   const float ownCourse = CoolDown() + kChargeSeconds + kBetweenBlasts * static_cast<float>(count) + 1;
-  return std::max(Magic_CoolTime * static_cast<float>(count + 2), ownCourse);
+  return std::max(Magic_CoolTime * (static_cast<float>(count) + 2), ownCourse);
 }
 
 void Cast_ArcaneChargeBlast::Cast_Magic() {

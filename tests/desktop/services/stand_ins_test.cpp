@@ -1,0 +1,75 @@
+// The local boards and cloud copy, over files that a hand or a bad disk has spoilt.
+#include "desktop/services/stand_ins.h"
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+#include "playtest/rig.h"
+#include "support/fakes.h"
+
+namespace sb {
+namespace {
+
+using namespace testing;
+namespace fs = std::filesystem;
+
+class SpoiltSocialFiles : public Test {
+ protected:
+  SpoiltSocialFiles() { services.log = std::make_unique<FakeLog>(); }
+
+  FakeLog& log() const { return static_cast<FakeLog&>(*services.log); }
+  void Write(std::string_view name, const std::string& bytes) const {
+    std::ofstream(folder.path() / name) << bytes;
+  }
+  std::string Read(std::string_view name) const {
+    const Files::Content content = ReadFile(folder.path() / name);
+    return content.bytes.value_or("");
+  }
+  // Signs in and lets the answers come.
+  LocalSocial& SignedIn() {
+    social.SignIn([](bool) {});
+    social.Poll(0);
+    return social;
+  }
+
+  Services services;
+  TemporaryFolder folder;
+  LocalSocial social{folder.path(), true};
+};
+
+// Deep enough to exhaust the stack of a writer that recurses.
+const std::string kDeep = std::string(1'000'000, '[') + std::string(1'000'000, ']');
+
+TEST_F(SpoiltSocialFiles, BoardsThatCannotBeUsedAreSetAsideAndStartAfresh) {
+  for (const std::string& spoilt :
+       {kDeep, R"({"board-9": )" + kDeep + "}", std::string("[1, 2]"), std::string("{")}) {
+    SCOPED_TRACE(spoilt.substr(0, 20));
+    fs::remove_all(folder.path());
+    fs::create_directories(folder.path());
+    Write("leaderboards.json", spoilt);
+    log().errors.clear();
+    std::optional<bool> kept;
+    SignedIn().ReportScore("board-1", 12, [&](bool success) { kept = success; });
+    social.Poll(0);
+    EXPECT_EQ(kept, true);
+    EXPECT_EQ(nlohmann::json::parse(Read("leaderboards.json")), nlohmann::json({{"board-1", 12}}));
+    EXPECT_EQ(Read("leaderboards.json.unreadable-1"), spoilt);
+    EXPECT_THAT(log().errors, ElementsAre(AllOf(HasSubstr("leaderboards.json"),
+                                                HasSubstr("set aside as leaderboards.json.unreadable-1"))));
+  }
+}
+
+TEST_F(SpoiltSocialFiles, ACloudCopyThatCannotBeUsedIsSetAside) {
+  Write("cloud_save.json", kDeep);
+  std::optional<std::optional<std::string>> answer;
+  SignedIn().LoadCopy([&](std::optional<std::string> copy) { answer = std::move(copy); });
+  social.Poll(0);
+  ASSERT_TRUE(answer);
+  EXPECT_FALSE(*answer);
+  EXPECT_EQ(Read("cloud_save.json.unreadable-1"), kDeep);
+  EXPECT_THAT(log().errors, ElementsAre(HasSubstr("nested more than")));
+}
+
+}  // namespace
+}  // namespace sb
