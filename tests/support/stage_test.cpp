@@ -3,6 +3,7 @@
 #include "game/pools/pool.h"
 #include "game/progression/field_drops.h"
 #include "game/run/teleport.h"
+#include "platform/visual/model.h"
 
 namespace sb {
 
@@ -13,6 +14,8 @@ void StageTest::Enter(int stage, const Data& record) {
     arrival->SetActive(false);
     arrival->Need<ArriveTeleportCtrl>().Joystick->SetActive(true);
   }
+  // As the arrival leaves her.
+  for (const Object* mage : manager().Character) mage->GetInChildren<Model>()->SetEnabled(true);
   director().SetEnabled(false);
   TheController<CTRL_Item>().SetEnabled(false);
   manager().OnPauseClick_NoPopUp(false);

@@ -46,7 +46,6 @@ void AreaChange::OnCreate() {
 void AreaChange::ActiveModel(bool show) {
   for (const Object* mage : TheController<GameManager>().Character)
     mage->GetInChildren<Model>()->SetEnabled(show);
-  if (Badge) Badge->SetActive(show);
   Data& data = Database::data;
   if (show && (data.MagneticItem_Free || data.MagneticItem_Pay)) data.MagneticItem = true;
 }
@@ -59,9 +58,6 @@ void TeleportCtrl::OnEnable() {
   ThePlayer<Animator>().SetTrigger("MoveStage");
   Run(Depart());
 }
-
-// The shield stops attacks but not poison, and a death between two areas would have no way on.
-void TeleportCtrl::OnUpdate() { ThePlayer<PlayerCtrl>().RestartInvin(); }
 
 Routine TeleportCtrl::Depart() {
   co_await Seconds(1.7f);
@@ -143,7 +139,6 @@ void TeleportCtrl::ShowFinalStageGround() {
 void ArriveTeleportCtrl::OnEnable() {
   GameManager& manager = TheController<GameManager>();
   if (!manager.AllOffMagic) manager.TurnoffMagic();
-  Joystick->SetActive(false);
   Run(Arrive());
 }
 

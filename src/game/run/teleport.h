@@ -11,8 +11,6 @@ class AreaChange : public Component {
   // The way leads to the keeper of the soul shop.
   bool goShop = false;
   Ref<Object> Joystick;
-  // What goes with her model: her hit-point bar.
-  Ref<Object> Badge;
 
   // Showing her also switches on a magnet that she holds.
   void ActiveModel(bool show);
@@ -47,7 +45,6 @@ class TeleportCtrl final : public AreaChange {
 
  private:
   void OnEnable() override;
-  void OnUpdate() override;
   Routine Depart();
   void LeaveKeeper();
   void ShowFinalStageGround();

@@ -16,7 +16,7 @@ void UpgradeLabels::Refresh() {
   const bool max = upgrade_.ReadsMax(), free = upgrade_.Price() <= 0;
   labels_.price->SetText(max ? "MAX" : free ? "-" : N0(upgrade_.Price()));
   labels_.price->color = max || free ? kRed : kWhite;
-  labels_.caption->color = max && upgrade_.cap.reddensCaption ? kRed : kWhite;
+  labels_.caption->color = max && upgrade_.cap.reddensCaption ? cappedCaption : kWhite;
   labels_.level->SetText("Lv " + std::to_string(upgrade_.Level()));
 }
 

@@ -15,6 +15,9 @@ class UpgradeLabels final : public Component {
  public:
   UpgradeLabels(const Upgrade& upgrade, RowLabels labels) : upgrade_(upgrade), labels_(labels) {}
 
+  // The red of a caption at its cap; a scene gives the one that reads on its rows.
+  Color cappedCaption = kRed;
+
  private:
   void OnEnable() override;
   void Refresh();

@@ -112,7 +112,7 @@ Object& AddAdOffer(Object& row, const Upgrade& upgrade, AdManager& ads) {
 void AddUpgradeRow(Object& list, const Upgrade& upgrade, const Refusals& refusals, AdManager& ads) {
   const auto [row, buy, labels] =
       AddRow(list, std::string(upgrade.name), upgrade.effectTerm, upgrade.paidInGems());
-  row.Add<UpgradeLabels>(upgrade, labels);
+  row.Add<UpgradeLabels>(upgrade, labels).cappedCaption = kDanger;
   UpgradeButton& button = row.Add<UpgradeButton>(upgrade, refusals, AddAdOffer(row, upgrade, ads));
   buy.button.Bind({upgrade.BuyControl(), Call<&UpgradeButton::Buy>(button).call});
   if (upgrade.cap.readsMax.kind != Upgrade::Limit::Kind::None) DimAtMax(buy, upgrade);

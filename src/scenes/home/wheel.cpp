@@ -3,6 +3,7 @@
 #include "game/shop/roulette.h"
 #include "platform/world/world.h"
 #include "scenes/home/economy.h"
+#include "scenes/kit/motion.h"
 
 #include "scenes/sounds.h"
 
@@ -18,10 +19,23 @@ struct Slice {
   Label& label;
 };
 
-// Drawn as it stands under the pointer.
+// The turn of the whole wheel and everything round it, in degrees.
+float TurnAbove(const Object& object) {
+  float turn = 0;
+  for (const Object* above = object.parent(); above; above = above->parent()) {
+    if (const Rect* rect = above->Get<Rect>()) turn += rect->angle;
+  }
+  return turn;
+}
+
+// Drawn as it stands under the pointer. Its words turn over wherever the wheel carries them below its middle,
+// so that they read the right way up all round.
 Slice AddSlice(Object& sector, std::string icon) {
-  return {Icon(sector, Pin(anchor::kTop, {0, 128}, {124, 124}), std::move(icon)),
-          Words(sector, Pin(anchor::kTop, {0, 76}, {236, 52}), "", kAmount.Sized(44))};
+  Label& label = Words(sector, Pin(anchor::kTop, {0, 76}, {236, 52}), "", kAmount.Sized(44));
+  label.object().Add<EachFrame>([&words = label.object()] {
+    words.Need<Rect>().angle = std::cos(glm::radians(TurnAbove(words))) < 0 ? 180 : 0;
+  });
+  return {Icon(sector, Pin(anchor::kTop, {0, 128}, {124, 124}), std::move(icon)), label};
 }
 
 void AddMagnetSector(Object& sector, Roulette& wheel) {

@@ -96,9 +96,10 @@ void AddHaul(Object& banner, int stage) {
           [] { return N0(TheController<CTRL_Item>().GetGem); });
 }
 
-// Under the king's last words, and above the joystick, which she still needs for the loot.
+// Between her and the king's last words, which come under her, and so above the joystick, which she still
+// needs for the loot.
 void AddCountdown(Object& popup, EndBossTxt& popupRule) {
-  Object& countdown = Group(popup, "txt2", Top(1250, 200));
+  Object& countdown = Group(popup, "txt2", Top(1050, 200));
   Term(countdown, Top(0, 64, 60), "StageClearGather", kOnField.Sized(40));
   popupRule.txt3 =
       Words(countdown, Pin(anchor::kTop, {-230, 70}, {320, 128}), "", kBanner.Sized(96).In(kCream).OneLine())

@@ -96,8 +96,8 @@ Object& AddWarningPanel() {
 }
 
 // Dark motes that swirl round her while she is cursed, and the mark over her head, which a crowd cannot hide.
-Object& AddAura(Object& player) {
-  Object& aura = player.AddChild("CurseAura");
+Object& AddAura(const Stage& stage) {
+  Object& aura = stage.player.AddChild("CurseAura");
   aura.Add<Decal>(Decal::Form::Rune, kCurse.WithAlpha(0.7f), Vec2(2.2f));
   Emitter swirl = fx::Motes(kCurse, 0.6f);
   swirl.sprite = Emitter::Sprite::Glow;
@@ -107,6 +107,7 @@ Object& AddAura(Object& player) {
   swirl.swirl = 160;
   aura.Add<Particles>(std::vector{swirl, fx::Moved(fx::Bubbles(kCurseDeep, 0.5f), {0, 0.3f, 0})});
   Object& mark = Floating(aura, "CurseMark", {120, 120}, {0, -300});
+  GoesWithHer(mark, stage);
   Glow(mark, Fill(-30), kCurse.WithAlpha(0.8f));
   Icon(mark, Fill(), "curse").object().Add<Pulse>(0.08f);
   aura.SetActive(false);
@@ -146,7 +147,7 @@ void AddCurse(const Stage& stage) {
   inFight.object.Add<VsBossMentObj>();
   curse.VsBossMentObj = inFight.object;
   curse.VsBossMentTxt = inFight.text;
-  curse.CurseAura = AddAura(stage.player);
+  curse.CurseAura = AddAura(stage);
   curse.CurseEffect = AddStackEffect(stage.player);
   if (const StepSlider* steps = stage.hud.GetInChildren<StepSlider>()) curse.StepBossSlider = steps->object();
   RegisterThresholds(curse);

@@ -74,14 +74,14 @@ void AddKillLine(Object& hud, int stage) {
   Words(pill, Fill(66, 2, 20, 2), "", kAmount.Sized(36).Right()).object().Add<PlayStageText>();
 }
 
-Object& AddHealthBadge(Object& player) {
-  Object& badge = Floating(player, "Badge", {190, 38}, {0, 46});
+void AddHealthBadge(const Stage& stage) {
+  Object& badge = Floating(stage.player, "Badge", {190, 38}, {0, 46});
+  GoesWithHer(badge, stage);
   Slider& bar = Gauge(badge, Fill(), kConfirm);
   bar.object().Need<Image>().border = 4;
   bar.object().Need<Image>().borderColor = kInk;
   bar.object().Add<PlayerHPbar>();
   Words(badge, Fill(0, -4, 0, -4), "", kAmount.Sized(30)).object().Add<PlayerHPText>();
-  return badge;
 }
 
 Object& AddBloodScreen() {
@@ -95,7 +95,7 @@ Object& AddBloodScreen() {
 
 }  // namespace
 
-Object& AddHud(const Stage& stage) {
+void AddHud(const Stage& stage) {
   Object& rows = Group(stage.hud, "TopRows");
   AddTopRow(rows, stage);
   AddStepSlider(rows, stage);
@@ -107,7 +107,7 @@ Object& AddHud(const Stage& stage) {
   stage.manager.BloodScreen = AddBloodScreen();
   stage.controller.Need<AdmobAdManager>().FM =
       AddMagnetTicket(stage.hud, Pin(anchor::kTopRight, {-24, 410}, kMagnetTicketSize));
-  return AddHealthBadge(stage.player);
+  AddHealthBadge(stage);
 }
 
 }  // namespace sb

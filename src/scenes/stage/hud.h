@@ -8,6 +8,6 @@ namespace sb {
 // hit-point bar, the magnet's switch and the red of a heavy hit. The band under the kill line is left for the
 // boss's bar, and the rows down to it for the stage-clear popup once it shows. Returns the bar that goes with
 // her model.
-Object& AddHud(const Stage& stage);
+void AddHud(const Stage& stage);
 
 }  // namespace sb

@@ -177,6 +177,9 @@ void AddDiePanel(const Stage& stage, HomeButton& home) {
   stage.controller.Need<AdmobAdManager>().RB = revival;
   stage.manager.DiePanel = dialog.root;
   stage.controller.Need<PlayerDie>().DiePanel = dialog.root;
+  // The run's own screen, with its timers and the kings' words, would show through the dimming and run into
+  // the title; the panel tells what matters of the run.
+  HideUnderFall(stage.hud, stage);
 }
 
 }  // namespace

@@ -41,10 +41,9 @@ Template Effect(std::string name, std::vector<Emitter> emitters, bool pillar = f
           }};
 }
 
-Object& AddArrival(Object& badge) {
+Object& AddArrival() {
   Object& object = Object::Create("ArriveTeleport");
-  auto& arrival = object.Add<ArriveTeleportCtrl>();
-  arrival.Badge = badge;
+  object.Add<ArriveTeleportCtrl>();
   object.SetActive(false);
   return object;
 }
@@ -115,9 +114,8 @@ Object& AddMagnetOffer(AdmobAdManager& ads, SuggestionPackage& package) {
 }
 
 // She is not on the field until she arrives.
-void HideUntilArrival(const Stage& stage, Object& badge) {
+void HideUntilArrival(const Stage& stage) {
   for (const Object* mage : stage.manager.Character) mage->GetInChildren<Model>()->SetEnabled(false);
-  badge.SetActive(false);
 }
 
 }  // namespace
@@ -133,9 +131,9 @@ Template StandingSparkle() {
   return Effect("RevivalEffect_2", {fx::Sparks(kCream, 1.1f), fx::Burst(kGold, 0.9f)});
 }
 
-Object& AddRunStart(const Stage& stage, Object& badge) {
-  HideUntilArrival(stage, badge);
-  Object& arrival = AddArrival(badge);
+Object& AddRunStart(const Stage& stage) {
+  HideUntilArrival(stage);
+  Object& arrival = AddArrival();
   auto& package = stage.controller.Add<SuggestionPackage>();
   Object& offer = AddMagnetOffer(stage.controller.Need<AdmobAdManager>(), package);
   package.SuggenstionPanel_Mag = offer;

@@ -2,7 +2,9 @@
 
 #include "game/progression/field_drops.h"
 #include "game/run/spells/magic_ball.h"
+#include "platform/visual/model.h"
 #include "scenes/kit/buttons.h"
+#include "scenes/kit/motion.h"
 #include "scenes/settings/settings.h"
 #include "scenes/sounds.h"
 #include "scenes/stage/boss.h"
@@ -25,6 +27,8 @@
 
 namespace sb {
 namespace {
+
+bool Fallen(const GameManager& manager) { return manager.DiePanel && manager.DiePanel->activeSelf(); }
 
 Stage MakeFrame(int number) {
   Object& controller = Object::Create("GameController").SetTag("GameController");
@@ -62,7 +66,8 @@ Stage BuildStage(int number) {
 
   AddCards(stage);
   AddBoss(stage);
-  AddAreaChange(stage, AddRunStart(stage, AddHud(stage)));
+  AddHud(stage);
+  AddAreaChange(stage, AddRunStart(stage));
   AddRunPanels(stage);
   AddCurse(stage);
   AddCooltimeColumn(stage);
@@ -70,6 +75,18 @@ Stage BuildStage(int number) {
   AddMusic({"music_stage" + std::to_string(number)});
 
   return stage;
+}
+
+void HideUnderFall(Object& thing, const Stage& stage) {
+  thing.Add<kit::EachFrame>(
+      [&thing, manager = Ref(stage.manager)] { thing.Need<Rect>().opacity = Fallen(*manager) ? 0 : 1; });
+}
+
+void GoesWithHer(Object& thing, const Stage& stage) {
+  thing.Add<kit::EachFrame>([&thing, manager = Ref(stage.manager)] {
+    const bool seen = manager->Character.front()->GetInChildren<Model>()->enabled();
+    thing.Need<Rect>().opacity = seen && !Fallen(*manager) ? 1 : 0;
+  });
 }
 
 }  // namespace sb

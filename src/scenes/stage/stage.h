@@ -24,4 +24,10 @@ struct Stage {
 // A debug scene can build a stage and then add to it.
 Stage BuildStage(int number);
 
+// Her fall has the screen to itself: what would show through its panel waits unseen behind it.
+void HideUnderFall(Object& thing, const Stage& stage);
+// What floats over her leaves with her model between two areas and comes back with it, and waits unseen under
+// her fall.
+void GoesWithHer(Object& thing, const Stage& stage);
+
 }  // namespace sb

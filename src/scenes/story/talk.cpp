@@ -67,20 +67,12 @@ Object& AddPlayerBubble(Object& player) {
 
 }  // namespace
 
-// Her fall has the screen to itself: what is said over it waits unseen behind its panel.
-void HideUnderFall(Object& bubble, const Stage& stage) {
-  bubble.Add<EachFrame>([&bubble, manager = Ref(stage.manager)] {
-    bubble.Need<Rect>().opacity = manager->DiePanel && manager->DiePanel->activeSelf() ? 0 : 1;
-  });
-}
-
 void AddTalk(const Stage& stage) {
   if (stage.number < 1 || stage.number > kStoryStages) return;
   CTRL_BossMent& talk = stage.controller.Add<CTRL_BossMent>();
   talk.BossSay_PopUp = AddBossBubble(stage, talk);
   talk.playerChat = AddPlayerBubble(stage.player);
-  HideUnderFall(*talk.BossSay_PopUp, stage);
-  HideUnderFall(*talk.playerChat->parent(), stage);
+  GoesWithHer(*talk.playerChat->parent(), stage);
   if (const StepSlider* steps = stage.hud.GetInChildren<StepSlider>()) talk.BossSlider = steps->object();
 }
 

@@ -1,7 +1,10 @@
 #include "game/enemies/bosses/scorpion_king.h"
+#include "game/enemies/story/boss_talk.h"
 #include "game/pools/pool.h"
+#include "game/progression/run_end.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/graphics.h"
+#include "platform/ui/layout.h"
 #include "support/stage_test.h"
 
 namespace sb {
@@ -288,6 +291,25 @@ TEST_F(ScorpionKing, TheClearPopupWaitsOutTheSlowFallThenCountsDownAndLeadsOn) {
   Wait(1.5f);
   EXPECT_EQ(SceneName(), "After1Stage");
   EXPECT_FLOAT_EQ(Time::scale, 1);
+}
+
+// The countdown and its button come while the king's last words are still up, and neither covers the other.
+TEST_F(ScorpionKing, TheClearCountdownLeavesHisLastWordsClear) {
+  Enter();
+  Summoned().CurHp = 0;
+  ASSERT_TRUE(WaitUntil([this] { return Shows("The story goes on"); }, 8));
+  const CTRL_BossMent& talk = TheController<CTRL_BossMent>();
+  ASSERT_TRUE(Shows(talk.BossText->Need<Label>().text()));
+  const auto shownAt = [](const Object& object) {
+    for (const Widget& widget : LayOutInterface()) {
+      if (widget.object == &object && widget.opacity > 0) return widget.visibleBounds();
+    }
+    return Box{};
+  };
+  const Box words = shownAt(*talk.BossSay_PopUp);
+  const Box countdown = shownAt(*The<EndBossTxt>().txt2);
+  EXPECT_FALSE(words.empty() || countdown.empty());
+  EXPECT_TRUE(words.Intersect(countdown).empty());
 }
 
 TEST_F(ScorpionKing, TheClearPopupCanBeLeftAtOnceAndStandsStillInAPause) {

@@ -1,10 +1,13 @@
 #include "game/progression/next_stage.h"
+#include "game/enemies/story/player_chat.h"
 #include "game/pools/pool.h"
 #include "game/progression/buffs.h"
 #include "game/progression/field_drops.h"
 #include "game/progression/magnetic_item.h"
+#include "game/run/player_displays.h"
 #include "game/run/spells/magic_ball.h"
 #include "game/run/teleport.h"
+#include "platform/visual/model.h"
 #include "support/stage_test.h"
 
 namespace sb {
@@ -139,6 +142,43 @@ TEST_F(AreaChange, TheShopCardTakesHerToTheKeeperAndTheNextPickBringsHerBack) {
   EXPECT_TRUE(ThePlayer<Cast_MagicBall>().enabled() && drops().enabled());
   EXPECT_EQ(Database::data.EnemySoul, left);
   EXPECT_TRUE(buffs.timers[Buff_2_Power].on) << "a buff outlives the area it was bought in";
+}
+
+// She leaves the area and comes back whole: what floats over her goes and returns with her, the shield that
+// turns blows aside leaves poison at work, and her joystick is there from the moment her run opens.
+TEST_F(AreaChange, WhatIsHersGoesAndComesBackWithHer) {
+  Data record = Regular();
+  Launch(record, "Stage1");
+  Tap("StartPanel::CloseStartPanel");
+  if (CanTap("SuggestionPackage::ClosePanel_Mag")) Tap("SuggestionPackage::ClosePanel_Mag");
+  const Object& joystick = *The<ArriveTeleportCtrl>().Joystick;
+  EXPECT_FALSE(WaitUntil([&] { return !joystick.activeSelf(); }, 1.4f)) << "the arrival hid it";
+  Open();
+
+  const auto healthShows = [this] { return Shows(The<PlayerHPText>().object().Need<Label>().text()); };
+  PlayerChat& chat = The<PlayerChat>();
+  chat.playerchat->Need<Label>().SetText("Is that all of you?");
+  chat.object().localScale.y = 1;
+  chat.popup = chat.popdown = true;
+  chat.curTime = 0;
+  EXPECT_TRUE(healthShows() && Shows("Is that all of you?"));
+
+  Database::EnemySoul.Set(5000);
+  ReachKillTarget({1, 7, 2, 6, 25});
+  vitals().GenerationHP = 0;
+  Tap("ResetNextStageChoice::ChooseReward_2");
+  Database::data.Armor = 1;
+  vitals().DebufPoison.on = true;
+  vitals().DebufPoison.damage = 2;
+  vitals().DebufPoison.sinceApplied = 0;
+  const double before = vitals().PlayerCurHP();
+  const Model& model = *manager().Character.front()->GetInChildren<Model>();
+  ASSERT_TRUE(WaitUntil([&] { return !model.enabled(); }, 3));
+  Wait(0.5f);
+  EXPECT_FALSE(healthShows() || Shows("Is that all of you?")) << "over empty ground";
+  EXPECT_LT(vitals().PlayerCurHP(), before) << "the shield keeps blows off, not poison";
+  UntilControl("SoulShop_Panel::ChooseReward_7", 4);
+  EXPECT_TRUE(healthShows() && Shows("Is that all of you?"));
 }
 
 // A tile that the detector enters is the centre at once, and one that it stays in for a second and a half,

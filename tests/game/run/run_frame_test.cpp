@@ -1,4 +1,5 @@
 #include "game/core/save_file.h"
+#include "game/enemies/curse.h"
 #include "game/progression/field_drops.h"
 #include "game/progression/run_end.h"
 #include "game/progression/run_hud.h"
@@ -127,6 +128,25 @@ TEST_F(ARun, TheDiePanelCountsTheDeathGivesATipAndReportsTheRun) {
        {"play_stage=2 result=fail", "kill_num=350 surviva_num=12", "stage_progress=0.175",
         "upgradeitem_2001=maxhp upgradeitem_2001_level=6", "failTimes=3", "rewards_soul=40"})
     EXPECT_THAT(events[0], HasSubstr(pair));
+}
+
+// Nothing of the run's screen shows through her fall's panel to run into its title: not the king's taunt, not
+// the curse's countdown, not the top lines. It all comes back when she rises.
+TEST_F(ARun, HerFallHasTheScreenToItselfUntilSheRises) {
+  Enter();
+  Cursemovespeed& curse = TheController<Cursemovespeed>();
+  curse.BossMent->SetActive(true);
+  curse.BossMent_Text->SetText("Feet heavy yet?");
+  curse.CurseIcon->SetActive(true);
+  curse.CurseTimer->SetText("28 s");
+  Frame();
+  EXPECT_TRUE(Shows("Feet heavy yet?") && Shows("28 s") && Shows("Kills"));
+  Fall(*this);
+  EXPECT_TRUE(Shows("You fell!"));
+  EXPECT_FALSE(Shows("Feet heavy yet?") || Shows("28 s") || Shows("Kills"));
+  Tap(kRevive);
+  UntilControl("ResetPanel_Levelup::ChooseReward_0", 10);
+  EXPECT_TRUE(Shows("Kills"));
 }
 
 TEST_F(ARun, TheRevivalAdRaisesHerClearsTheCrowdAndEndsInALevelUp) {

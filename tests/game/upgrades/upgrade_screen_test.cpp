@@ -2,6 +2,7 @@
 
 #include "game/upgrades/upgrade_test.h"
 #include "game/upgrades/upgrades.h"
+#include "scenes/kit/theme.h"
 
 namespace sb {
 namespace {
@@ -86,7 +87,7 @@ TEST_F(UpgradeTest, WithdrawsTheAdOfferAtTheCap) {
   WatchAd("Gem_Defense");
   WatchAd("Gem_Defense");
   EXPECT_FALSE(CanTap(Ad("Gem_Defense")));
-  EXPECT_EQ(LabelNamed("Armor_Info").color, kRed);
+  EXPECT_EQ(LabelNamed("Armor_Info").color, kit::kDanger);
 
   Open(Saved(), "GemUpgrade");
   EXPECT_FALSE(CanTap(Ad("Gem_Defense")));
