@@ -2,14 +2,13 @@
 
 #include "game/run/field.h"
 #include "game/run/lookup.h"
-#include "scenes/stage/grounds.h"
-
 #include "scenes/home/economy.h"
 #include "scenes/home/features.h"
 #include "scenes/home/meadow.h"
 #include "scenes/home/upgrades.h"
 #include "scenes/settings/settings.h"
 #include "scenes/sounds.h"
+#include "scenes/stage/grounds.h"
 #include "scenes/story/archive.h"
 
 namespace sb {
