@@ -177,7 +177,9 @@ Sitting Outnumbered() {
                Run(1, "summon Scorpling_Yellow 45; until control Cursemovespeed_Panel::Curse_Panel 5; wait 1",
                    false)},
               {"stage1-cursed", "tap Cursemovespeed_Panel::Curse_Panel; wait 32"},
-              {"stage1-fallen", "until control GameManager::DieButton 90; wait 1"},
+              {"stage1-curse-info", "tap VoduraCurse_Info::OpenCurseInfo; wait 1"},
+              {"stage1-fallen",
+               "tap VoduraCurse_Info::CloseCureseInfo; until control GameManager::DieButton 90; wait 1"},
           }};
 }
 

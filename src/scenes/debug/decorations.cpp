@@ -109,18 +109,6 @@ void AddListReset(Object& list) {
   Caption(card, Centered({280, 110}), "Open list", Opens(dialog.root));
 }
 
-// Beside the pause button, where the curse's own badge cannot hide it.
-void AddCurseInfo(Object& hud) {
-  const Dialog dialog = Popup("Curse_Info", "CurseTitle", {900, 700});
-  Term(dialog.body, Top(20, 200, 20), "CurseStartsInfo", kBody.Sized(40));
-  Term(dialog.body, Top(240, 200, 20), "CurseLiftsInfo", kBody.Sized(40));
-  VoduraCurse_Info& info = dialog.root.Add<VoduraCurse_Info>();
-  info.Curse_Info = dialog.root;
-  CloseButton(dialog.window, Call<&VoduraCurse_Info::CloseCureseInfo>(info));
-  IconButton(hud, Pin(anchor::kTopLeft, {30, 310}, {120, 120}), "curse", kRaised,
-             Call<&VoduraCurse_Info::OpenCurseInfo>(info));
-}
-
 // Holds the panel back until she has arrived and the spells are at work, then holds the run while it is read.
 class AfterTheStart final : public Component {
  public:
@@ -173,7 +161,6 @@ void BuildStageExtras() {
                          Call<&FirstBossMent::CloseFirstBossMent>(ment))
                   .button);
   stage.controller.Add<AfterTheStart>().panel = dialog.root;
-  AddCurseInfo(stage.hud);
 }
 
 }  // namespace sb

@@ -7,8 +7,8 @@ namespace sb {
 // a list that opens at its start.
 void BuildDecorations();
 
-// "StageExtras": the first stage with a button that explains the curse, and a panel that holds the run once
-// it is under way until it is closed, and then lets the king's banner slide in.
+// "StageExtras": the first stage with a panel that holds the run once it is under way until it is closed, and
+// then lets the king's banner slide in.
 void BuildStageExtras();
 
 }  // namespace sb

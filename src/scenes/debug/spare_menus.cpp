@@ -6,6 +6,7 @@
 #include "game/run/lookup.h"
 #include "scenes/home/features.h"
 #include "scenes/sounds.h"
+#include "scenes/story/opening.h"
 
 namespace sb {
 namespace {
@@ -71,13 +72,6 @@ void BuildSpareMenus() {
   AddRankingTabs(screen);
 }
 
-void BuildSimpleOpening() {
-  Object& screen = Screen("SimpleOpening", order::kHud);
-  Intro& intro = screen.Add<Intro>();
-  intro.panel = Panel(screen, Fill(), kBlack, 0);
-  intro.text1 = Term(screen, Centered({960, 160}, {0, -100}), "GameTitle", kBanner.In(kGold.WithAlpha(0)));
-  intro.text2 =
-      Term(screen, Centered({960, 160}, {0, 60}), "GameMotto", kHeading.Outlined().In(kCream.WithAlpha(0)));
-}
+void BuildSimpleOpening() { AddSimpleOpening(Screen("SimpleOpening", order::kHud)); }
 
 }  // namespace sb

@@ -2,10 +2,12 @@
 
 #include "game/enemies/curse.h"
 #include "game/progression/run_hud.h"
+#include "game/run/game_manager.h"
 #include "platform/services/services.h"
 #include "platform/visual/model.h"
 #include "scenes/effects.h"
 #include "scenes/home/features.h"
+#include "scenes/kit/buttons.h"
 #include "scenes/kit/dialogs.h"
 #include "scenes/kit/motion.h"
 #include "scenes/sounds.h"
@@ -41,9 +43,37 @@ Bubble AddBubble(Object& hud, std::string name, int stage) {
   return {bubble, text};
 }
 
-// The icon with its stacks, and the countdown to the next.
+// Holds the run while the curse is explained, and lets it go on when the explanation closes.
+class HoldsTheRun final : public Component {
+ public:
+  Ref<Object> panel;
+
+ private:
+  void OnUpdate() override {
+    if (panel->activeSelf() == held_) return;
+    held_ = !held_;
+    object().Need<GameManager>().OnPauseClick_NoPopUp(held_);
+  }
+
+  bool held_ = false;
+};
+
+// What the curse does, for a player who taps its badge.
+VoduraCurse_Info& AddInfoPopup(Object& controller) {
+  const Dialog dialog = Popup("Curse_Info", "CurseTitle", {900, 700});
+  Term(dialog.body, Top(20, 200, 20), "CurseStartsInfo", kBody.Sized(40));
+  Term(dialog.body, Top(240, 200, 20), "CurseLiftsInfo", kBody.Sized(40));
+  VoduraCurse_Info& info = dialog.root.Add<VoduraCurse_Info>();
+  info.Curse_Info = dialog.root;
+  CloseButton(dialog.window, Call<&VoduraCurse_Info::CloseCureseInfo>(info));
+  controller.Add<HoldsTheRun>().panel = dialog.root;
+  return info;
+}
+
+// The icon with its stacks, and the countdown to the next. A tap on it tells what the curse does.
 void AddBadge(Object& hud, Cursemovespeed& curse) {
   Object& badge = Panel(hud, Pin(anchor::kTop, {0, 350}, {300, 104}), kInk.WithAlpha(0.85f), kRound).object();
+  Tappable(badge, Call<&VoduraCurse_Info::OpenCurseInfo>(AddInfoPopup(curse.object())));
   badge.Need<Image>().borderColor = kCurse;
   badge.Need<Image>().border = 5;
   badge.Add<PopIn>();

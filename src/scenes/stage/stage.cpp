@@ -16,6 +16,7 @@
 #include "scenes/stage/grounds.h"
 #include "scenes/stage/hud.h"
 #include "scenes/stage/later_spells.h"
+#include "scenes/stage/lights.h"
 #include "scenes/stage/next_stage.h"
 #include "scenes/stage/player.h"
 #include "scenes/stage/rosters.h"
@@ -56,6 +57,7 @@ Stage BuildStage(int number) {
   AddPools();
 
   AddField(stage);
+  AddLights(stage);
 
   stage.player.Add<Cast_MagicBall>();
   AddLaterSpells(stage.player);

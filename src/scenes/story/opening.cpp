@@ -12,7 +12,7 @@ using namespace kit;
 
 constexpr int kCaptions = 6;
 
-void AddCaptions(Object& screen, Object& wayHome) {
+Object& AddCaptions(Object& screen, Object& wayHome) {
   Object& strip = Panel(screen, Bottom(150, 300, 50), kInk.WithAlpha(0.8f), 48).object();
   Object* next = &wayHome;
   for (int number = kCaptions; number >= 1; --number) {
@@ -28,6 +28,9 @@ void AddCaptions(Object& screen, Object& wayHome) {
     for (const Object* caption : strip.children()) shown = std::max(shown, caption->Need<Label>().color.a);
     strip.Need<Image>().color.a = 0.8f * shown;
   });
+  // It waits for the opening to start it.
+  strip.SetActive(false);
+  return strip;
 }
 
 Object& AddWayHome(Object& screen) {
@@ -43,13 +46,27 @@ Object& AddWayHome(Object& screen) {
 
 }  // namespace
 
+Object& AddSimpleOpening(Object& screen) {
+  Object& simple = Group(screen, "SimpleOpening");
+  Intro& intro = screen.Add<Intro>();
+  intro.panel = Panel(simple, Fill(), kBlack, 0);
+  intro.text1 = Term(simple, Centered({960, 160}, {0, -100}), "GameTitle", kBanner.In(kGold.WithAlpha(0)));
+  intro.text2 =
+      Term(simple, Centered({960, 160}, {0, 60}), "GameMotto", kHeading.Outlined().In(kCream.WithAlpha(0)));
+  return simple;
+}
+
+// The captions play in place of the simple opening, to the opening's own tune.
 void BuildOpeningScene() {
   AddMeadow();
   AddFigure("Rero", Vec3(0), kFacingCamera, Motion::Idle);
   Object& screen = Screen("Opening", order::kHud);
-  AddCaptions(screen, AddWayHome(screen));
+  StartIntro& opening = screen.Add<StartIntro>();
+  opening.Simple_Scene = AddSimpleOpening(screen);
+  opening.Animation_Scene = AddCaptions(screen, AddWayHome(screen));
   AudioSource& music = screen.Add<AudioSource>("music_opening", Audio::Group::BGM);
-  music.loop = music.playOnEnable = true;
+  music.loop = true;
+  opening.Sound = music;
   AddFadeIn();
 }
 

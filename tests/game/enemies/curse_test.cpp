@@ -46,5 +46,26 @@ TEST_F(Curse, ACrowdSlowsHerEveryThirtySecondsUntilItIsHalvedAndWarnsOnlyOnce) {
   EXPECT_TRUE(curse.CurseIcon->activeSelf());
 }
 
+TEST_F(Curse, ItsBadgeTellsWhatItDoesAndHoldsTheRunWhileThatIsRead) {
+  Enter(2);
+  Crowd(50);
+  Frame();
+  Tap("Cursemovespeed_Panel::Curse_Panel");
+  Wait(0.5f);
+  ASSERT_FALSE(Shows("With 50 or more monsters alive"));
+
+  Tap("VoduraCurse_Info::OpenCurseInfo");
+  Wait(0.5f);
+  EXPECT_TRUE(Shows("With 50 or more monsters alive"));
+  EXPECT_TRUE(Shows("Thin them out to 25 or fewer"));
+  EXPECT_TRUE(manager().isPause);
+  EXPECT_FALSE(CanTap("Joystick"));
+
+  Tap("VoduraCurse_Info::CloseCureseInfo");
+  Wait(0.5f);
+  EXPECT_FALSE(Shows("With 50 or more monsters alive"));
+  EXPECT_FALSE(manager().isPause);
+}
+
 }  // namespace
 }  // namespace sb
