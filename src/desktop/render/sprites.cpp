@@ -95,7 +95,8 @@ Sprites::Picture Sprites::MakePicture(const std::string& name, glm::ivec2 box) {
   const Bitmap framed = WithMargin(bitmap);
   auto texture = std::make_unique<gl::Texture>(framed.size, GL_RGBA, framed.pixels.data());
   ownPixels_ += PixelsOf(*texture);
-  return {box, {texture.get(), Vec2(1), bitmap.size}, std::move(texture)};
+  Picture picture{box, {texture.get(), Vec2(1), bitmap.size}, std::move(texture)};
+  return picture;
 }
 
 Bitmap Sprites::Portrait(std::string_view model, int side) {
@@ -147,7 +148,7 @@ Sprites::Shelf* Sprites::FindShelf(glm::ivec2 size) {
   }
   if (best) return best;
   const int top = shelves_.empty() ? 0 : shelves_.back().top + shelves_.back().height;
-  return top + height <= atlas_.size().y ? &shelves_.emplace_back(top, height, 0) : nullptr;
+  return top + height <= atlas_.size().y ? &shelves_.emplace_back(Shelf{top, height, 0}) : nullptr;
 }
 
 }  // namespace sb

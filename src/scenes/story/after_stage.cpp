@@ -55,7 +55,7 @@ struct Set {
   Camera* camera;
 };
 
-Object* Toy(std::string model, Vec3 at, float yaw, Motion motion = Motion::Idle) {
+Object* Toy(const std::string& model, Vec3 at, float yaw, Motion motion = Motion::Idle) {
   Object& toy = Object::Create(model);
   toy.localPosition = at;
   toy.localRotation = Yaw(yaw);
