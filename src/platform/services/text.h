@@ -53,7 +53,6 @@ class Text {
 std::string FormatNumber(double value, int decimals);
 inline std::string N0(double value) { return FormatNumber(value, 0); }
 inline std::string N1(double value) { return FormatNumber(value, 1); }
-inline std::string N2(double value) { return FormatNumber(value, 2); }
 // Grouped, with up to that many decimals and no trailing zeros: "15", "0.9".
 std::string Trimmed(double value, int decimals = 2);
 
