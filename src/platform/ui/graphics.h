@@ -18,6 +18,12 @@ class IconName {
     if (name != name_) *this = IconName(name);
     return *this;
   }
+  IconName& operator=(std::string&& name) {
+    if (name == name_) return *this;
+    name_ = std::move(name);
+    id_ = Symbol(std::string_view(name_));
+    return *this;
+  }
 
   const std::string& name() const { return name_; }
   operator const std::string&() const { return name_; }
