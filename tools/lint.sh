@@ -15,8 +15,9 @@ echo "lint: ${#sources[@]} files formatted" >&2
 # clang-tidy cannot read GCC's precompiled header, so it has a compilation database of its own without one,
 # configured afresh each time so that it lists every source there is now. Nothing is built there.
 database=$root/build-lint
+mkdir -p "$database"
 cmake -S "$root" -B "$database" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON \
-  -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >"$database.log" || { cat "$database.log"; exit 1; }
+  -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >"$database/configure.log" || { cat "$database/configure.log"; exit 1; }
 start=$SECONDS
 # The compiler's flags that clang does not know (-Wno-restrict) are let pass.
 run-clang-tidy -quiet -p "$database" -j "${LINT_JOBS:-$(parallel_jobs)}" -extra-arg=-Wno-unknown-warning-option \
