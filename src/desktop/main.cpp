@@ -31,7 +31,7 @@ void Play(App::Options options) {
 }  // namespace
 }  // namespace sb
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   sb::App::Options options;
   CLI::App cli("Spellbloom: a small mage, an endless field, and spells that cast themselves.", "spellbloom");
   cli.add_option("--data-dir", options.dataFolder,
@@ -42,11 +42,12 @@ int main(int argc, char** argv) {
   cli.set_version_flag("--version", fmt::format("Spellbloom {}", sb::BuildVersion()));
   try {
     cli.parse(argc, argv);
-    sb::Play(std::move(options));
   } catch (const CLI::Success& request) {
     return cli.exit(request);
-  } catch (const std::exception& error) {
-    fmt::print(stderr, "spellbloom: {}\n", error.what());
-    return EXIT_FAILURE;
   }
+  sb::Play(std::move(options));
+  return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+  fmt::print(stderr, "spellbloom: {}\n", error.what());
+  return EXIT_FAILURE;
 }

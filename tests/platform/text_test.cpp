@@ -20,6 +20,51 @@ TEST(Translation, FallsBackFillsInAndKeepsTheChosenLanguage) {
   EXPECT_EQ(Text(library, settings, "English").language(), "Spanish");
 }
 
+// A label keeps its translation between looks, and must still show a new language or parameter at once.
+class TermLabel : public WorldTest {
+ protected:
+  TermLabel() {
+    fakes.text = std::make_unique<Text>(
+        [this](std::string_view language) {
+          return language == "English" ? &english : language == "Spanish" ? &spanish : nullptr;
+        },
+        settings, "English");
+    fakes.text->SetParameter("hp", [this] { return std::to_string(hp); });
+  }
+
+  Text::Terms english{{"hp", "Now: {hp}"}, {"plain", "Plain"}},
+      spanish{{"hp", "Ahora: {hp}"}, {"plain", "Llano"}};
+  int hp = 24;
+  Label& label = Object::Create("Label").Add<Label>();
+};
+
+TEST_F(TermLabel, FollowsItsParameterAndTheLanguageAtOnce) {
+  label.SetTerm("hp");
+  EXPECT_EQ(label.text(), "Now: 24");
+  const uint64_t first = label.revision();
+  EXPECT_EQ(label.text(), "Now: 24");
+  EXPECT_EQ(label.revision(), first) << "nothing changed, so whoever draws it may keep what it made";
+  hp = 25;
+  EXPECT_EQ(label.text(), "Now: 25");
+  EXPECT_NE(label.revision(), first);
+  fakes.text->SetLanguage("Spanish");
+  EXPECT_EQ(label.text(), "Ahora: 25");
+}
+
+TEST_F(TermLabel, WithoutParametersFollowsTheLanguageAndANewTextService) {
+  label.SetTerm("plain");
+  EXPECT_EQ(label.text(), "Plain");
+  fakes.text->SetLanguage("Spanish");
+  EXPECT_EQ(label.text(), "Llano");
+  english["plain"] = "Plain again";
+  fakes.text = std::make_unique<Text>([this](std::string_view) { return &english; }, settings, "English");
+  EXPECT_EQ(label.text(), "Plain again");
+  label.SetText("Set");
+  EXPECT_EQ(label.text(), "Set");
+  fakes.text->SetLanguage("Spanish");
+  EXPECT_EQ(label.text(), "Set");
+}
+
 TEST(Formats, NumbersSpansAndDates) {
   EXPECT_EQ(N0(1234567.5), "1,234,568");
   EXPECT_EQ(N0(-999.4), "-999");

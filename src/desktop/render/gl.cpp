@@ -84,6 +84,7 @@ void VertexArray::Point(const Buffer& buffer, int location, Layout layout, size_
   for (Attribute attribute : layout) {
     glEnableVertexAttribArray(location);
     glVertexAttribPointer(location, attribute.components, attribute.type, attribute.type != GL_FLOAT, stride,
+                          // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes an offset as a pointer.
                           reinterpret_cast<const void*>(offset));
     glVertexAttribDivisor(location++, divisor);
     offset += SizeOf(attribute);
@@ -108,6 +109,7 @@ void VertexArray::DrawIndexed(int firstIndex, int indices, int instances) const 
   if (indices == 0 || instances == 0) return;
   glBindVertexArray(handle_);
   glDrawElementsInstanced(GL_TRIANGLES, indices, GL_UNSIGNED_INT,
+                          // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes an offset as a pointer.
                           reinterpret_cast<const void*>(firstIndex * sizeof(uint32_t)), instances);
   ++drawCalls;
 }

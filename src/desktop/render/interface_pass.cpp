@@ -71,7 +71,10 @@ InterfacePass::InterfacePass(std::string iconFolder, ModelPass& models, Problems
 
 void InterfacePass::Prepare(glm::ivec2 pictureSize) {
   if (pictureSize != pictureSize_) Resize(pictureSize);
-  if (layouts_.size() > kMostLayouts) layouts_.clear();
+  if (layouts_.size() > kMostLayouts || labelLayouts_.size() > kMostLayouts) {
+    labelLayouts_.clear();
+    layouts_.clear();
+  }
   const std::vector<Widget> widgets = LayOutInterface();
   sprites_->BeginFrame();
   Collect(widgets);
@@ -113,9 +116,9 @@ bool InterfacePass::WarmObject(const Object& object, std::chrono::steady_clock::
   }
   const Label* label = object.Get<Label>();
   if (!label || !label->enabled() || label->size <= 0) return true;
-  const TextRequest request = RequestOf(*label, size);
-  if (request.text.empty()) return true;
-  const TextLayout& layout = LayOut(request);
+  const Layouts::value_type* laidOut = LayOut(*label, size);
+  if (!laidOut) return true;
+  const TextLayout& layout = laidOut->second;
   for (const PlacedGlyph& letter : layout.glyphs) {
     if (std::chrono::steady_clock::now() >= until) return false;
     sprites_->Letter(letter.glyph, layout.size * zoom_.y);
@@ -213,7 +216,7 @@ void InterfacePass::AddIcon(Quad quad, const Image& image, const Widget& widget,
   const Sprite sprite = sprites_->Icon(image.icon, glm::round(box * Enlargement(widget.scale)));
   if (!sprite.texture) {
     if (!sprites_->full())
-      problems_.Add(fmt::format("missing icon \"{}\" on {}", image.icon, widget.object->name));
+      problems_.Add(fmt::format("missing icon \"{}\" on {}", image.icon.name(), widget.object->name));
     return;
   }
   Vec2 size = sprite.size * std::min(box.x / sprite.size.x, box.y / sprite.size.y) * glm::abs(widget.scale);
@@ -231,9 +234,9 @@ void InterfacePass::AddIcon(Quad quad, const Image& image, const Widget& widget,
 
 void InterfacePass::AddLabel(const Label& label, const Widget& widget, const Pose& pose) {
   if (label.color.a <= 0 || label.size <= 0) return;
-  const TextRequest request = RequestOf(label, widget.size);
-  if (request.text.empty()) return;
-  const TextLayout& layout = LayOut(request);
+  const Layouts::value_type* laidOut = LayOut(label, widget.size);
+  if (!laidOut) return;
+  const auto& [request, layout] = *laidOut;
   for (std::string& fault : FaultsOf(request, layout, widget.object->name)) problems_.Add(std::move(fault));
   // All outlines go first, or each would bite into the letter before it.
   if (label.outline) {
@@ -266,10 +269,18 @@ void InterfacePass::AddLetter(const PlacedGlyph& letter, float size, float swell
   batch_.Add(quad, pose);
 }
 
-const TextLayout& InterfacePass::LayOut(const TextRequest& request) {
-  const auto [entry, isNew] = layouts_.try_emplace(request);
-  if (isNew) entry->second = LayOutText(request, fonts_);
-  return entry->second;
+const InterfacePass::Layouts::value_type* InterfacePass::LayOut(const Label& label, Vec2 box) {
+  const std::string& text = label.text();
+  if (text.empty()) return nullptr;
+  TextRequest setting = SettingOf(label, box);
+  LabelLayout& known = labelLayouts_[&label];
+  if (known.layout && known.revision == label.revision() && known.setting == setting) return known.layout;
+  TextRequest request = setting;
+  request.text = text;
+  const auto [entry, isNew] = layouts_.try_emplace(std::move(request));
+  if (isNew) entry->second = LayOutText(entry->first, fonts_);
+  known = {label.revision(), std::move(setting), &*entry};
+  return known.layout;
 }
 
 }  // namespace sb

@@ -29,6 +29,13 @@ class InterfacePass {
   struct RequestHash {
     size_t operator()(const TextRequest& request) const;
   };
+  using Layouts = std::unordered_map<TextRequest, TextLayout, RequestHash>;
+  // What a label's text was last laid out as, kept while neither its text nor its box changes.
+  struct LabelLayout {
+    uint64_t revision;
+    TextRequest setting;  // without the text
+    const Layouts::value_type* layout;
+  };
 
   void Resize(glm::ivec2 pictureSize);
   void Collect(const std::vector<Widget>& widgets);
@@ -39,7 +46,8 @@ class InterfacePass {
   void AddLabel(const Label& label, const Widget& widget, const Pose& pose);
   void AddLetter(const PlacedGlyph& letter, float size, float swell, glm::vec4 color, const Widget& widget,
                  const Pose& pose);
-  const TextLayout& LayOut(const TextRequest& request);
+  // Null for a label with nothing to show.
+  const Layouts::value_type* LayOut(const Label& label, Vec2 box);
   void Warm();
   bool WarmObject(const Object& object, std::chrono::steady_clock::time_point until);
   Vec2 PixelsPerUnit(const Widget& widget) const { return zoom_ * glm::abs(widget.scale); }
@@ -49,7 +57,8 @@ class InterfacePass {
   Problems& problems_;
   Fonts fonts_;
   std::optional<Sprites> sprites_;
-  std::unordered_map<TextRequest, TextLayout, RequestHash> layouts_;
+  Layouts layouts_;
+  std::unordered_map<const Label*, LabelLayout> labelLayouts_;
   QuadBatch batch_;
 
   glm::ivec2 pictureSize_{0};

@@ -46,7 +46,7 @@ Sprites::Sprites(std::string iconFolder, Fonts& fonts, ModelPass& models, int at
 void Sprites::BeginFrame() {
   // Large pictures may take up twice the atlas; beyond that, those no longer shown go.
   if (ownPixels_ > 2 * PixelsOf(atlas_)) {
-    for (auto& [name, sizes] : pictures_) {
+    for (auto& [id, sizes] : pictures_) {
       std::erase_if(sizes, [&](const Picture& picture) {
         const bool stale = picture.ownTexture && picture.lastUsed != frame_;
         if (stale) ownPixels_ -= PixelsOf(*picture.ownTexture);
@@ -71,15 +71,15 @@ bool Sprites::roomy() const {
   return used * 4 < atlas_.size().y * 3 && ownPixels_ < PixelsOf(atlas_);
 }
 
-const Sprite& Sprites::Icon(const std::string& name, glm::ivec2 box) {
-  std::vector<Picture>& sizes = pictures_[name];
+const Sprite& Sprites::Icon(const IconName& icon, glm::ivec2 box) {
+  std::vector<Picture>& sizes = pictures_[icon.id().hash()];
   box = glm::clamp(box, 1, kLargestPicture);
   auto found = std::ranges::find(sizes, box, &Picture::box);
   if (found == sizes.end() && sizes.size() >= kExactSizes) {
     box = glm::min(RoundUpToStep(box), kLargestPicture);
     found = std::ranges::find(sizes, box, &Picture::box);
   }
-  Picture& picture = found != sizes.end() ? *found : sizes.emplace_back(MakePicture(name, box));
+  Picture& picture = found != sizes.end() ? *found : sizes.emplace_back(MakePicture(icon.name(), box));
   picture.lastUsed = frame_;
   return picture.sprite;
 }
@@ -95,7 +95,8 @@ Sprites::Picture Sprites::MakePicture(const std::string& name, glm::ivec2 box) {
   const Bitmap framed = WithMargin(bitmap);
   auto texture = std::make_unique<gl::Texture>(framed.size, GL_RGBA, framed.pixels.data());
   ownPixels_ += PixelsOf(*texture);
-  return {box, {texture.get(), Vec2(1), bitmap.size}, std::move(texture)};
+  Picture picture{box, {texture.get(), Vec2(1), bitmap.size}, std::move(texture)};
+  return picture;
 }
 
 Bitmap Sprites::Portrait(std::string_view model, int side) {
@@ -147,7 +148,7 @@ Sprites::Shelf* Sprites::FindShelf(glm::ivec2 size) {
   }
   if (best) return best;
   const int top = shelves_.empty() ? 0 : shelves_.back().top + shelves_.back().height;
-  return top + height <= atlas_.size().y ? &shelves_.emplace_back(top, height, 0) : nullptr;
+  return top + height <= atlas_.size().y ? &shelves_.emplace_back(Shelf{top, height, 0}) : nullptr;
 }
 
 }  // namespace sb

@@ -7,6 +7,7 @@
 #include "desktop/render/bitmap.h"
 #include "desktop/render/gl.h"
 #include "desktop/text/fonts.h"
+#include "platform/ui/graphics.h"
 
 namespace sb {
 
@@ -39,7 +40,7 @@ class Sprites {
   bool roomy() const;
 
   // As large as fits in `box`, or close to that. May change the bound framebuffer.
-  const Sprite& Icon(const std::string& name, glm::ivec2 box);
+  const Sprite& Icon(const IconName& icon, glm::ivec2 box);
   const GlyphSprite& Letter(Glyph glyph, float pixelsPerEm);
 
   const gl::Texture& atlas() const { return atlas_; }
@@ -68,7 +69,8 @@ class Sprites {
   std::vector<Shelf> shelves_;
   bool full_ = false;
 
-  std::unordered_map<std::string, std::vector<Picture>> pictures_;
+  // By the icon's id.
+  std::unordered_map<uint64_t, std::vector<Picture>> pictures_;
   std::unordered_map<uint64_t, GlyphSprite> glyphs_;
   int64_t ownPixels_ = 0;
   uint64_t frame_ = 0;

@@ -106,7 +106,8 @@ void SettingsFile::Set(std::string_view key, Value value) {
 void SettingsFile::Flush() {
   if (!changed_) return;
   nlohmann::json json;
-  for (const auto& [key, value] : values_) std::visit([&](const auto& held) { json[key] = held; }, value);
+  for (const auto& entry : values_)
+    std::visit([&](const auto& held) { json[entry.first] = held; }, entry.second);
   const std::string bytes = json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
   const std::string error = files_.Write(kSettingsFile, bytes, Files::Durability::Quick);
   changed_ = !error.empty();

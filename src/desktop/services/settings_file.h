@@ -9,6 +9,7 @@ namespace sb {
 class SettingsFile final : public Settings {
  public:
   SettingsFile(Files& files, Log& log);
+  // NOLINTNEXTLINE(bugprone-exception-escape): a failed write is logged, not thrown.
   ~SettingsFile() override { Flush(); }
 
   std::optional<Value> Find(std::string_view key) const override;

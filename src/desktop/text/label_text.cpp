@@ -12,7 +12,13 @@ float Share(Label::Align align) { return static_cast<int>(align) / 2.f; }
 }  // namespace
 
 TextRequest RequestOf(const Label& label, Vec2 box) {
-  return {label.text(),
+  TextRequest request = SettingOf(label, box);
+  request.text = label.text();
+  return request;
+}
+
+TextRequest SettingOf(const Label& label, Vec2 box) {
+  return {{},
           CjkStyleOf(label.language.empty() ? services().text->language() : label.language),
           label.size,
           glm::round(box),

@@ -9,6 +9,8 @@ namespace sb {
 
 // In the face of the label's language, or else of the current one; `box` is its widget's size.
 TextRequest RequestOf(const Label& label, Vec2 box);
+// All of that but the text.
+TextRequest SettingOf(const Label& label, Vec2 box);
 
 // A text too long for its box, at the smallest size allowed, and every character that no font has. `where`
 // names the label's object.

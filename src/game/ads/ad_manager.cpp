@@ -22,7 +22,7 @@ void AdManager::OnCreate() { QVApp::Instance().SetAdsDisable(false); }
 
 void AdManager::OnEnable() {
   const auto follow = [this](Event<>& event, const char* line, std::function<void()> report) {
-    WhileEnabled(event, [line, report] {
+    WhileEnabled(event, [line, report = std::move(report)] {
       LogInfo(line);
       report();
     });
@@ -37,7 +37,7 @@ void AdManager::OnEnable() {
   follow(sdk.onDidCompleteAdRewardsFailed, "보상형 광고 실패", [this] { ReportShowEnd("failed"); });
 }
 
-void AdManager::ShowRewardAd(RewardedAd ad) {
+void AdManager::ShowRewardAd(const RewardedAd& ad) {
   if (ad.buttonSound) Sounds().PlayButtonSound();
   AD_Type = ad.purpose;
   ReportButtonClick();

@@ -47,7 +47,7 @@ class AdManager : public Component {
   ShowADType AD_Type = ShowADType::reward_package;
 
   // With no ad to be had, the player is told so and nothing is granted.
-  void ShowRewardAd(RewardedAd ad);
+  void ShowRewardAd(const RewardedAd& ad);
 
   // "gt_ad_button_click" and "gt_ad_show_end", for the current `AD_Type`.
   void ReportButtonClick() const;

@@ -145,7 +145,7 @@ bool AdmobAdManager::ShowInterstitial(std::function<void()> onClosed) {
     return false;
   }
   LogInfo("전면광고가 성공적으로 로드되었습니다! 재생 시작");
-  QVApp::Instance().ShowInterstitialAd([self = Ref(this), onClosed](auto...) {
+  QVApp::Instance().ShowInterstitialAd([self = Ref(this), onClosed = std::move(onClosed)](auto...) {
     LogInfo("전면광고가 완성되었습니다! 리워드 결과: true");
     Database::RearmInterstitial();
     if (!self) return;

@@ -141,7 +141,7 @@ void ResetNextStageChoice::OnCreate() {
   counted("Next.enemySpeed", 1.05f, &Choice::enemy_movespeed);
   counted("Next.souls", 1.1f, &Choice::soul_count);
   const auto run = [&text](const char* name, std::function<double(const Controllers&)> read) {
-    text.SetParameter(name, [read] { return Trimmed(read(Controllers::Now())); });
+    text.SetParameter(name, [read = std::move(read)] { return Trimmed(read(Controllers::Now())); });
   };
   run("Next.summonTime", [](const Controllers& r) { return r.director.enemy_summonTime; });
   run("Next.groupLeast", [](const Controllers& r) { return r.director.MinCount; });

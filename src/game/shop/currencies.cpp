@@ -49,12 +49,12 @@ void ReportChange(const std::string& id, std::string_view type, const AnalyticsV
 constexpr Currency kCoins{"gold", Database::Coin, "coin"};
 constexpr Currency kSouls{"soul", Database::EnemySoul, "soul"};
 
-void ReportCurrencyGet(std::string_view type, AnalyticsValue change, AnalyticsValue left,
+void ReportCurrencyGet(std::string_view type, const AnalyticsValue& change, const AnalyticsValue& left,
                        std::string_view method) {
   ReportChange("currency_get", type, change, left, method);
 }
 
-void ReportCurrencyCost(std::string_view type, AnalyticsValue change, AnalyticsValue left,
+void ReportCurrencyCost(std::string_view type, const AnalyticsValue& change, const AnalyticsValue& left,
                         std::string_view method) {
   ReportChange("currency_cost", type, change, left, method);
 }

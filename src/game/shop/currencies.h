@@ -11,9 +11,9 @@ template <class T>
 class Property;
 
 // "gt_currency_get" and "gt_currency_cost". `method` names the place of the change.
-void ReportCurrencyGet(std::string_view type, AnalyticsValue change, AnalyticsValue left,
+void ReportCurrencyGet(std::string_view type, const AnalyticsValue& change, const AnalyticsValue& left,
                        std::string_view method);
-void ReportCurrencyCost(std::string_view type, AnalyticsValue change, AnalyticsValue left,
+void ReportCurrencyCost(std::string_view type, const AnalyticsValue& change, const AnalyticsValue& left,
                         std::string_view method);
 
 struct Currency {

@@ -128,7 +128,8 @@ void Physics::FindContacts() {
     });
   }
   std::ranges::sort(contacts_, {}, &Contact::key);
-  contacts_.erase(std::ranges::unique(contacts_, {}, &Contact::key).begin(), contacts_.end());
+  const auto sameKey = [](const Contact& one, const Contact& other) { return one.key == other.key; };
+  contacts_.erase(std::unique(contacts_.begin(), contacts_.end(), sameKey), contacts_.end());
 }
 
 void Physics::DeliverContacts() {

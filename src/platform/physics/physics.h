@@ -14,6 +14,7 @@ class Physics {
     struct Key {
       uint64_t first, second;
       bool solid;
+      // NOLINTNEXTLINE(modernize-use-nullptr): the check misreads a defaulted comparison.
       auto operator<=>(const Key&) const = default;
     };
     Key key;

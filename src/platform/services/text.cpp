@@ -18,10 +18,18 @@ const std::string* Lookup(const Text::Terms* terms, std::string_view term) {
   return found == terms->end() ? nullptr : &found->second;
 }
 
+uint64_t NextRevision() {
+  static uint64_t last = 0;
+  return ++last;
+}
+
 }  // namespace
 
 Text::Text(Library library, Settings& settings, std::string_view systemLanguage)
-    : library_(std::move(library)), settings_(settings), english_(library_(kEnglish)) {
+    : library_(std::move(library)),
+      settings_(settings),
+      english_(library_(kEnglish)),
+      revision_(NextRevision()) {
   for (const std::string& wish :
        {settings.Get<std::string>(kLanguageKey, ""), std::string(systemLanguage), std::string(kEnglish)}) {
     language_ = wish;
@@ -35,18 +43,22 @@ void Text::SetLanguage(std::string_view language) {
   if (!terms) return;
   language_ = language;
   terms_ = terms;
+  revision_ = NextRevision();
   settings_.Set(kLanguageKey, language_);
   settings_.Flush();
   onLanguageChanged();
 }
 
 std::string Text::Translate(std::string_view term) {
-  const std::string* translation = Lookup(terms_, term);
-  if (!translation) {
-    missing_.emplace(term);
-    translation = Lookup(english_, term);
-  }
+  const std::string* translation = Find(term);
   return translation ? FillIn(*translation) : std::string(term);
+}
+
+const std::string* Text::Find(std::string_view term) {
+  const std::string* translation = Lookup(terms_, term);
+  if (translation) return translation;
+  missing_.emplace(term);
+  return Lookup(english_, term);
 }
 
 void Text::SetParameter(std::string name, std::function<std::string()> value) {

@@ -1,6 +1,7 @@
 // Localisation, and numbers as the player reads them.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <set>
@@ -30,6 +31,12 @@ class Text {
 
   // Every `{name}` in the translation is filled in from the parameter of that name.
   std::string Translate(std::string_view term);
+  // The term's translation with its `{name}` markers, or null where neither the language nor English has it.
+  const std::string* Find(std::string_view term);
+  std::string FillIn(std::string_view translation);
+  // Changes with the language, and differs between services, so that a label can tell that what it translated
+  // still holds.
+  uint64_t revision() const { return revision_; }
   // Lasts until the scene changes.
   void SetParameter(std::string name, std::function<std::string()> value);
   void ClearParameters() { parameters_.clear(); }
@@ -38,8 +45,6 @@ class Text {
   const std::set<std::string>& missing() const { return missing_; }
 
  private:
-  std::string FillIn(std::string_view translation);
-
   Library library_;
   Settings& settings_;
   std::string language_;
@@ -47,13 +52,13 @@ class Text {
   const Terms* english_;
   std::map<std::string, std::function<std::string()>, std::less<>> parameters_;
   std::set<std::string> missing_;
+  uint64_t revision_;
 };
 
 // Thousands grouped, with exactly that many decimals, halves away from zero: "12,480", "6.2".
 std::string FormatNumber(double value, int decimals);
 inline std::string N0(double value) { return FormatNumber(value, 0); }
 inline std::string N1(double value) { return FormatNumber(value, 1); }
-inline std::string N2(double value) { return FormatNumber(value, 2); }
 // Grouped, with up to that many decimals and no trailing zeros: "15", "0.9".
 std::string Trimmed(double value, int decimals = 2);
 

@@ -80,7 +80,6 @@ class Toggle final : public Control {
   // Shown while the toggle is on.
   Ref<Object> mark;
 
-  bool isOn() const { return isOn_; }
   // Raises `onChanged` if that is a change.
   void SetOn(bool on);
   // Switching one toggle of a group on switches the others off.
@@ -142,17 +141,6 @@ class ScrollView final : public Control {
 
   float velocity_ = 0;
   float dragged_ = 0;
-};
-
-// Reports where the finger is while it is down.
-class DragArea final : public Control {
- public:
-  Event<Vec2> onDrag;
-
- private:
-  void OnPress(const Finger& finger) override { onDrag(finger.at); }
-  void OnDrag(const Finger& finger) override { onDrag(finger.at); }
-  bool YieldsToScrolling() const override { return false; }
 };
 
 // The on-screen stick. Its own rect is the whole canvas; `base` is a child centred on that rect's top left

@@ -5,6 +5,37 @@
 
 namespace sb {
 
+// The name of a picture, with the id that the renderer finds it by.
+class IconName {
+ public:
+  IconName() = default;
+  IconName(const char* name) : IconName(std::string_view(name)) {}
+  IconName(const std::string& name) : IconName(std::string_view(name)) {}
+  IconName(std::string_view name) : name_(name), id_(name_) {}
+  IconName& operator=(const char* name) { return *this = std::string_view(name); }
+  IconName& operator=(const std::string& name) { return *this = std::string_view(name); }
+  IconName& operator=(std::string_view name) {
+    if (name != name_) *this = IconName(name);
+    return *this;
+  }
+  IconName& operator=(std::string&& name) {
+    if (name == name_) return *this;
+    name_ = std::move(name);
+    id_ = Symbol(std::string_view(name_));
+    return *this;
+  }
+
+  const std::string& name() const { return name_; }
+  operator const std::string&() const { return name_; }
+  Symbol id() const { return id_; }
+  bool empty() const { return name_.empty(); }
+  bool operator==(const IconName& other) const { return id_ == other.id_; }
+
+ private:
+  std::string name_;
+  Symbol id_;
+};
+
 class Image final : public Component {
  public:
   enum class Form {
@@ -22,7 +53,7 @@ class Image final : public Component {
   // Its alpha applies to the whole image, border included.
   Color color;
   // The name of a file in assets/icons without its ending, or "model:" and a model's name for its portrait.
-  std::string icon;
+  IconName icon;
 
   // Panels only. The radius is cut down to half the shorter side, so a large one makes a pill or a disc.
   float radius = 0;
@@ -43,6 +74,8 @@ class Label final : public Component {
  public:
   enum class Align { Start, Center, End };
 
+  Label();
+
   float size = 40;
   // Its alpha applies to the outline and to tagged colours too.
   Color color = kWhite;
@@ -56,16 +89,28 @@ class Label final : public Component {
 
   // Shows these very characters.
   void SetText(std::string text);
-  // Shows the term's translation, following the language and the term's parameters from then on.
+  // Shows the term's translation, following the language and the term's parameters from then on. It is
+  // translated again when the language changes, and a translation with parameters is filled in at each look.
   void SetTerm(std::string term);
   // Shows whatever `source` returns each time the label is looked at.
-  void SetSource(std::function<std::string()> source) { source_ = std::move(source); }
+  void SetSource(std::function<std::string()> source);
 
-  std::string text() const { return source_ ? source_() : text_; }
+  const std::string& text() const;
+  // Of the text that text() last returned: it changes whenever the text does, and no two labels share one,
+  // so that whoever draws the label can keep what it made of the text.
+  uint64_t revision() const { return revision_; }
 
  private:
-  std::string text_;
+  void Show(std::string text) const;
+
+  std::string term_;
   std::function<std::string()> source_;
+  mutable std::string text_;
+  // The term's translation with its markers, in the language of the text service's revision `translatedIn_`.
+  mutable std::string translation_;
+  mutable uint64_t translatedIn_ = 0;
+  mutable bool fillsIn_ = false;
+  mutable uint64_t revision_;
 };
 
 // Tweens the alpha of an image or a label from what it is when the routine starts.

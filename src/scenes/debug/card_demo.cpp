@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "game/ads/run_ad_manager.h"
 #include "game/core/database.h"
 #include "game/progression/choice_buttons.h"

@@ -23,10 +23,10 @@ using namespace kit;
 
 constexpr Vec2 kCard{480, 300};
 
-Object& Prop(std::string model, Vec3 at) {
+Object& Prop(const std::string& model, Vec3 at) {
   Object& prop = Object::Create(model);
   prop.localPosition = at;
-  prop.Add<Model>(std::move(model));
+  prop.Add<Model>(model);
   return prop;
 }
 

@@ -65,7 +65,7 @@ void AddFadeIn() {
   curtain.Add<Lifting>();
 }
 
-Object& AddFigure(std::string model, Vec3 position, float yaw, Motion motion) {
+Object& AddFigure(const std::string& model, Vec3 position, float yaw, Motion motion) {
   Object& figure = Object::Create(model);
   figure.localPosition = position;
   figure.localRotation = Yaw(yaw);

@@ -16,6 +16,6 @@ void AddFadeIn();
 inline constexpr float kFacingCamera = 180;
 
 // A toy standing in the meadow, for show only.
-Object& AddFigure(std::string model, Vec3 position, float yaw, Motion motion);
+Object& AddFigure(const std::string& model, Vec3 position, float yaw, Motion motion);
 
 }  // namespace sb

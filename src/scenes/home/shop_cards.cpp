@@ -33,7 +33,7 @@ Object& AddPack(Object& shelf, Vec2 size, int amount, Handler handler) {
 
 Object& AddAmounts(Object& parent, Place place) { return Row(parent, place, 6, 0); }
 
-Label& AddAmount(Object& row, float width, std::string icon, std::string text) {
+Label& AddAmount(Object& row, float width, const std::string& icon, std::string text) {
   Object& amount = Group(row, "Amount", Pin(anchor::kLeft, {0, 0}, {width, 56}));
   Image& image = Icon(amount, Pin(anchor::kLeft, {0, 0}, {52, 52}), icon == "gem" ? Gems(1).icon : icon);
   if (icon == "gem") image.object().Add<Gem_Img>();
@@ -56,13 +56,15 @@ void AddRays(Object& parent, Place place, Color color) {
 Key AddOnceButton(Object& parent, Place place, Handler handler, std::function<bool()> taken) {
   const Key key = TextButton(parent, place, "ShopGet", kConfirm, std::move(handler));
   key.label->SetSource([taken] { return Translate(taken() ? "alreadyget" : "ShopGet"); });
-  key.object.Add<EachFrame>([button = Ref(key.button), taken] { button->interactable = !taken(); });
+  key.object.Add<EachFrame>(
+      [button = Ref(key.button), taken = std::move(taken)] { button->interactable = !taken(); });
   return key;
 }
 
 void ShowWhile(Object& object, std::function<bool()> shown) {
   object.SetActive(shown());
-  object.parent()->Add<EachFrame>([target = Ref(object), shown] { target->SetActive(shown()); });
+  object.parent()->Add<EachFrame>(
+      [target = Ref(object), shown = std::move(shown)] { target->SetActive(shown()); });
 }
 
 }  // namespace sb::shop

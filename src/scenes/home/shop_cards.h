@@ -24,7 +24,7 @@ Offer AddOffer(Object& page, std::string icon, std::string titleTerm);
 Object& AddPack(Object& shelf, Vec2 size, int amount, Handler handler);
 
 // An icon and its number, `width` wide, for a `Row`. The icon "gem" follows the colour in use.
-Label& AddAmount(Object& row, float width, std::string icon, std::string text = {});
+Label& AddAmount(Object& row, float width, const std::string& icon, std::string text = {});
 Object& AddAmounts(Object& parent, Place place);
 
 // Fills `picture` with a heap of gems in the colour in use; `size` is from 1 to 4.

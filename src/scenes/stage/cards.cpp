@@ -15,8 +15,9 @@ using namespace kit;
 
 // The advice changes once the free card is gone, which is when the way on appears.
 void ChangeHintWith(Label& hint, Object& wayOn, std::string term) {
-  hint.SetSource(
-      [button = Ref(wayOn), term] { return Translate(button->activeSelf() ? term : "LevelUpPick"); });
+  hint.SetSource([button = Ref(wayOn), term = std::move(term)] {
+    return Translate(button->activeSelf() ? term : "LevelUpPick");
+  });
 }
 
 ResetPanel_Levelup& AddLevelUpPanel(AdmobAdManager& ads) {

@@ -15,7 +15,7 @@ namespace sb {
 namespace {
 
 constexpr Color kStorm = Hex(0x7FF5DA), kHealing = Hex(0x6BF08C), kVenom = Hex(0x8BE04A);
-constexpr Color kPetal = Hex(0xFF9A2E), kSoul = Hex(0x7FF0FF), kSummon = Hex(0xB43DFF);
+constexpr Color kSoul = Hex(0x7FF0FF), kSummon = Hex(0xB43DFF);
 
 // A boss is three units wide; its body keeps her clear of the model. Every attack shows its mark for most of
 // a second before it lands, which is time enough to walk out of it.
@@ -77,11 +77,12 @@ void AddKingsBody(Object& boss, float radius, const AnimatorGraph& graph, Color 
 }
 
 const AnimatorGraph& PixieGraph() {
-  constexpr int kBeats = 10;
+  static constexpr int kBeats = 10;
   // The first beat comes at once, so that a stun always finds the heal begun, and breaks it.
-  constexpr float kFirstBeat = 0, kBeat = 0.25f, kHealLength = 3;
+  static constexpr float kFirstBeat = 0, kBeat = 0.25f, kHealLength = 3;
   static const AnimatorGraph graph = [] {
     std::vector<ClipEvent> heal;
+    heal.reserve(kBeats + 2);
     for (int beat = 0; beat < kBeats; ++beat)
       heal.push_back(At(kFirstBeat + kBeat * beat, &SunfloraPixie::SummonRecovery));
     heal.push_back(At(kFirstBeat + kBeat * kBeats, &SunfloraPixie::Recovery));

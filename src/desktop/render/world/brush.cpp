@@ -1,5 +1,6 @@
 #include "desktop/render/world/brush.h"
 
+#include <cmath>
 #include <stdexcept>
 
 #include "desktop/render/bitmap.h"
@@ -56,7 +57,7 @@ Vec3 PlaceOf(Shape shape, float across, float down) {
           (static_cast<float>(cell / kColumns) + down) / kRows, 1};
 }
 
-uint8_t ToByte(float value) { return static_cast<uint8_t>(std::clamp(value, 0.f, 1.f) * 255 + 0.5f); }
+uint8_t ToByte(float value) { return static_cast<uint8_t>(std::lround(std::clamp(value, 0.f, 1.f) * 255)); }
 
 }  // namespace
 

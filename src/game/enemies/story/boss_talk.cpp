@@ -105,7 +105,7 @@ void BossIcon::OnCreate() {
 }
 
 void BossIcon::OnUpdate() {
-  std::string& icon = object().Need<Image>().icon;
+  IconName& icon = object().Need<Image>().icon;
   const RespawnEnemy& d = *director_;
   if (!finalStage_) {
     icon = d.summonBoss ? MaskOff : Mask;

@@ -1,5 +1,7 @@
 #include "game/run/spells/tracking_missile.h"
 
+#include <span>
+
 #include "game/core/database.h"
 #include "game/core/floating_text.h"
 #include "game/pools/pool.h"
