@@ -13,7 +13,8 @@ class Crowd {
  public:
   // Whether a footprint belongs to the crowd rather than to the solids that have the last word.
   static bool Joins(const Footprint& footprint) {
-    return footprint.yields && footprint.round() && Grid::Fits(footprint.reach);
+    return footprint.yields && footprint.round() && Grid::Fits(footprint.reach) &&
+           Grid::Placeable(footprint.center, footprint.reach);
   }
 
   void Clear() { members_.clear(); }
