@@ -37,9 +37,11 @@ class Crowd {
   };
 
   void File();
+  Vec2 Middle();
   void PushApartFrom(int cellIndex, int cellX, int cellY);
 
   std::vector<Member> members_, filed_;
+  std::vector<float> sampleX_, sampleY_;
   std::vector<int> cellOf_, cellStarts_;
   int columns_ = 0, rows_ = 0;
 };

@@ -11,6 +11,9 @@ constexpr float kSkin = 0.05f;
 // How far a push may carry a collider from the cell it was filed in.
 constexpr float kDrift = 0.3f;
 
+bool Finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+bool Finite(Vec3 v) { return Finite(OnGround(v)) && std::isfinite(v.y); }
+
 void Shift(Footprint& footprint, Vec2 offset) {
   footprint.center += offset;
   footprint.pushed += offset;
@@ -25,6 +28,7 @@ void PushApart(Footprint& mover, Footprint& other) {
   const Vec2 push = distance > 1e-4f ? apart * (touching / distance - 1) : Vec2(0.6f, 0.8f) * touching;
   const float moverMass = mover.radius * mover.radius, otherMass = other.radius * other.radius;
   const float share = other.yields ? otherMass / (moverMass + otherMass) : 1;
+  if (!Finite(push * share)) return;
   Shift(mover, push * share);
   Shift(other, push * (share - 1));
 }
@@ -66,10 +70,12 @@ void Physics::Step() {
   DeliverContacts();
 }
 
+// A speed that is not a number, or so great that a step would carry it past every number, moves nothing: one
+// bad value must not carry an object off the field for good.
 void Physics::MoveBodies() {
   for (Body* body : Body::All()) {
     if (body->gravity) body->velocity.y -= kGravity * Time::kStep;
-    body->object().MoveInStep(body->velocity * Time::kStep);
+    if (const Vec3 move = body->velocity * Time::kStep; Finite(move)) body->object().MoveInStep(move);
   }
 }
 
@@ -83,6 +89,7 @@ void Physics::SteerAgents() {
     const Vec2 wanted =
         left > agent->stoppingDistance + kSkin ? (goal - from) * (agent->speed / left) : Vec2(0);
     agent->velocity_ = MoveTowards(agent->velocity_, wanted, agent->acceleration * Time::kStep);
+    if (!Finite(agent->velocity_)) agent->velocity_ = Vec2(0);
     Vec2 to = from + agent->velocity_ * Time::kStep;
     if (surface && surface->Clamp(from) == from) to = surface->Clamp(to);
     agent->object().MoveInStep(AtHeight(to - from, 0));
