@@ -14,6 +14,19 @@ constexpr float kDrift = 0.3f;
 bool Finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 bool Finite(Vec3 v) { return Finite(OnGround(v)) && std::isfinite(v.y); }
 
+// The components of a crowd and their objects lie all over memory: each is asked for a few turns before it is
+// needed, the component first and then, once that has come, its object.
+template <class T>
+void Prefetch(const std::vector<T*>& components, size_t i) {
+  constexpr size_t kAhead = 8;
+  if (i + 2 * kAhead < components.size()) __builtin_prefetch(components[i + 2 * kAhead]);
+  if (i + kAhead < components.size()) {
+    const Object& object = components[i + kAhead]->object();
+    __builtin_prefetch(&object);
+    __builtin_prefetch(&object.localPosition);
+  }
+}
+
 void Shift(Footprint& footprint, Vec2 offset) {
   footprint.center += offset;
   footprint.pushed += offset;
@@ -64,7 +77,11 @@ void Physics::Step() {
   MoveBodies();
   SteerAgents();
   footprints_.clear();
-  for (Collider* collider : Collider::All()) footprints_.emplace_back(*collider);
+  const std::vector<Collider*>& colliders = Collider::All();
+  for (size_t i = 0; i < colliders.size(); ++i) {
+    Prefetch(colliders, i);
+    footprints_.emplace_back(*colliders[i]);
+  }
   Separate();
   FindContacts();
   DeliverContacts();
@@ -81,7 +98,10 @@ void Physics::MoveBodies() {
 
 void Physics::SteerAgents() {
   const NavSurface* surface = NavSurface::All().empty() ? nullptr : NavSurface::All().front();
-  for (NavAgent* agent : NavAgent::All()) {
+  const std::vector<NavAgent*>& agents = NavAgent::All();
+  for (size_t i = 0; i < agents.size(); ++i) {
+    Prefetch(agents, i);
+    NavAgent* agent = agents[i];
     if (!agent->destination) continue;
     const Vec2 from = OnGround(agent->object().position());
     const Vec2 goal = surface ? surface->Clamp(OnGround(*agent->destination)) : OnGround(*agent->destination);
