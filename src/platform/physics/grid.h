@@ -24,9 +24,11 @@ class Grid {
 
   static constexpr uint32_t kAll = ~0u;
 
+  // Empties only the cells that were filled, so that a step with few entries costs little.
   void Clear(size_t capacity) {
     for (Shelf& shelf : shelves_) {
-      if (std::exchange(shelf.filled, false)) shelf.heads.fill(-1);
+      for (const int slot : shelf.used) shelf.heads[slot] = -1;
+      shelf.used.clear();
     }
     next_.resize(capacity);
     bits_.resize(capacity);
@@ -38,8 +40,9 @@ class Grid {
     if (!Placeable(center, reach)) return;
     if (!Fits(reach)) return large_.push_back(index);
     Shelf& shelf = ShelfFor(bits);
-    shelf.filled = true;
-    next_[index] = std::exchange(shelf.heads[Slot(Cell(center.x), Cell(center.y))], index);
+    const int slot = Slot(Cell(center.x), Cell(center.y));
+    if (shelf.heads[slot] < 0) shelf.used.push_back(slot);
+    next_[index] = std::exchange(shelf.heads[slot], index);
   }
 
   template <class Visit>
@@ -54,7 +57,7 @@ class Grid {
     const int left = Cell(center.x - span), right = Cell(center.x + span);
     const int near = Cell(center.y - span), far = Cell(center.y + span);
     for (const Shelf& shelf : shelves_) {
-      if (!shelf.filled || !(shelf.bits & wanted)) continue;
+      if (shelf.used.empty() || !(shelf.bits & wanted)) continue;
       for (int y = near; y <= far; ++y) {
         for (int x = left; x <= right; ++x) {
           for (int index = shelf.heads[Slot(x, y)]; index >= 0; index = next_[index]) visit(index);
@@ -82,7 +85,7 @@ class Grid {
   // The entries of one set of bits.
   struct Shelf {
     uint32_t bits;
-    bool filled = false;
+    std::vector<int> used;
     std::array<int, kSide * kSide> heads;
   };
 
