@@ -1,6 +1,7 @@
 #include "playtest/bench.h"
 
 #include <fmt/format.h>
+#include <time.h>
 #include <nlohmann/json.hpp>
 
 #include "desktop/render/gl.h"
@@ -34,6 +35,13 @@ const float kCoolDownFactor = std::pow(0.9f, 15.f);
 
 double Milliseconds(Clock::duration spent) {
   return std::chrono::duration<double, std::milli>(spent).count();
+}
+
+// What this thread has run on a core, whatever else the machine does.
+double ThreadCpuMs() {
+  timespec spent{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &spent);
+  return static_cast<double>(spent.tv_sec) * 1e3 + static_cast<double>(spent.tv_nsec) / 1e6;
 }
 
 // A mage far into the game, who owns every spell and fells most of what she hits.
@@ -120,8 +128,43 @@ class FrameTimes {
   double totalMs_ = 0;
 };
 
+// The casts of each spell, seen as its count starting over or its cast going out, and the spells that cast or
+// kept a cast out (the orbit's spheres stay out once cast).
+class Casts {
+ public:
+  void Watch() {
+    for (size_t i = 0; i < std::size(kSpells); ++i) {
+      const Caster* caster = CasterOf(kSpells[i].spell);
+      if (!caster) continue;
+      const bool out = caster->isSummonMagic;
+      const bool restarted = caster->Magic_CurTime < std::exchange(lastCount_[i], caster->Magic_CurTime);
+      // A cast seen going out is not counted again as its count starts over.
+      if (out && !seenOut_[i]) ++casts_[i];
+      if (restarted && !seenOut_[i] && !out) ++casts_[i];
+      seenOut_[i] = out || (seenOut_[i] && !restarted);
+      working_[i] = working_[i] || out || casts_[i] > 0;
+    }
+  }
+  nlohmann::json Report() const {
+    nlohmann::json report = nlohmann::json::object();
+    for (size_t i = 0; i < std::size(kSpells); ++i) report[std::string(kSpells[i].word)] = casts_[i];
+    return report;
+  }
+  int SpellsWorking() const { return static_cast<int>(std::ranges::count(working_, true)); }
+
+ private:
+  std::array<float, std::size(kSpells)> lastCount_{};
+  std::array<bool, std::size(kSpells)> seenOut_{}, working_{};
+  std::array<int, std::size(kSpells)> casts_{};
+};
+
 struct Measures {
   FrameTimes frames;
+  double cpuMs = 0;
+  // The game seconds of the frames timed, and how many of those frames answered a panel.
+  double timedSeconds = 0;
+  int panelFrames = 0;
+  Casts casts;
   double aliveFrames = 0;
   int mostDrawCalls = 0;
   // Resident memory as the measured seconds begin, half-way through and at their end.
@@ -137,7 +180,11 @@ constexpr double kProgressEvery = 600;
 class Bench {
  public:
   Bench(Rig& rig, const BenchOptions& options)
-      : rig_(rig), options_(options), bot_(rig.pilot(), rig.seed()) {}
+      : rig_(rig),
+        options_(options),
+        bot_(rig.pilot(), rig.seed()),
+        frameBegins_(rig.pilot().onFrameBegin.Subscribe([this] { BeginFrame(); })),
+        frameEnds_(rig.pilot().onFrame.Subscribe([this] { EndFrame(); })) {}
 
   nlohmann::json Run() {
     // As the game's window draws: without a GPU, smooth edges only where they are cheap.
@@ -157,6 +204,13 @@ class Bench {
     nlohmann::json result = {
         {"enemies", measures.aliveFrames / static_cast<double>(measures.frames.count())},
         {"msPerSimulatedSecond", measures.frames.totalMs() / simulated},
+        {"cpuMsPerSimulatedSecond", measures.cpuMs / simulated},
+        {"simulatedSeconds", simulated},
+        {"timedSeconds", measures.timedSeconds},
+        {"frames", measures.frames.count()},
+        {"panelFrames", measures.panelFrames},
+        {"casts", measures.casts.Report()},
+        {"spellsCasting", measures.casts.SpellsWorking()},
         {"frameMsP50", measures.frames.Percentile(0.5)},
         {"frameMsP99", measures.frames.Percentile(0.99)},
         {"peakRssMb", PeakResidentMb()},
@@ -189,21 +243,18 @@ class Bench {
         throw std::runtime_error(fmt::format("the game stood still for {} s in \"{}\", with {} to tap",
                                              kPatience, kStage, fmt::join(rig_.pilot().Controls(), ", ")));
       KeepAlive();
+      measures_ = measures;
       if (Time::scale > 0) {
         answers_ = 0;
       } else if (AnswerPanel()) {
         continue;
       }
-      // The counting is the bench's; the newcomers are the game's work.
-      const int alive = Alive(), drawCalls = gl::drawCalls;
-      const Clock::time_point begun = Clock::now();
-      OneFrame(alive);
-      const double ms = Milliseconds(Clock::now() - begun);
+      OneFrame();
       if (!measures) continue;
       if (Time::now >= nextProgress) {
         fmt::print(stderr,
                    "bench: {:.0f} s, {} alive, {:.1f} MB resident, {:.1f} MB allocated, {} GL objects\n",
-                   Time::now - start, alive, ResidentMb(), HeapMb(), gl::liveObjects);
+                   Time::now - start, Alive(), ResidentMb(), HeapMb(), gl::liveObjects);
         nextProgress += kProgressEvery;
       }
       if (!pastMiddle && Time::now - start >= seconds / 2) {
@@ -211,11 +262,34 @@ class Bench {
         measures->middleRssMb = ResidentMb();
         measures->middleHeapMb = HeapMb();
       }
-      measures->frames.Add(ms);
-      measures->aliveFrames += alive;
-      measures->mostDrawCalls = std::max(measures->mostDrawCalls, gl::drawCalls - drawCalls);
     }
+    measures_ = nullptr;
     return Time::now - start;
+  }
+
+  // Every frame is timed, also those in which she answers a panel, since their game time is measured too.
+  // The bench's own frames are timed whole, with the newcomers they bring and their drawing.
+  void BeginFrame() {
+    if (ownFrame_) return;
+    frameBegun_ = Clock::now();
+    cpuBegun_ = ThreadCpuMs();
+    gameBegun_ = Time::now;
+  }
+
+  void EndFrame() {
+    if (!ownFrame_ && measures_) {
+      Record(Milliseconds(Clock::now() - frameBegun_), ThreadCpuMs() - cpuBegun_, gl::drawCalls);
+      ++measures_->panelFrames;
+    }
+  }
+
+  void Record(double ms, double cpuMs, int drawCalls) {
+    measures_->frames.Add(ms);
+    measures_->cpuMs += cpuMs;
+    measures_->timedSeconds += Time::now - gameBegun_;
+    measures_->aliveFrames += Alive();
+    measures_->casts.Watch();
+    measures_->mostDrawCalls = std::max(measures_->mostDrawCalls, gl::drawCalls - drawCalls);
   }
 
   // A panel stops the game. She answers it as a player would, and after a few answers leaves it, as a player
@@ -234,17 +308,29 @@ class Bench {
     return true;
   }
 
-  void OneFrame(int alive) {
-    KeepCrowd(alive, options_.enemies);
+  void OneFrame() {
+    const int drawCalls = gl::drawCalls;
+    ownFrame_ = true;
+    frameBegun_ = Clock::now();
+    cpuBegun_ = ThreadCpuMs();
+    gameBegun_ = Time::now;
+    KeepCrowd(Alive(), options_.enemies);
     heading_ += kTurnRate * rig_.pilot().frameSeconds();
     if (!rig_.pilot().Steer({std::cos(heading_), std::sin(heading_)})) rig_.pilot().Release();
     rig_.pilot().Frame();
     if (options_.draw) rig_.Draw();
+    ownFrame_ = false;
+    if (measures_) Record(Milliseconds(Clock::now() - frameBegun_), ThreadCpuMs() - cpuBegun_, drawCalls);
   }
 
   Rig& rig_;
   BenchOptions options_;
   Autoplay bot_;
+  Subscription frameBegins_, frameEnds_;
+  Measures* measures_ = nullptr;
+  bool ownFrame_ = false;
+  Clock::time_point frameBegun_;
+  double cpuBegun_ = 0, gameBegun_ = 0;
   float heading_ = 0;
   int answers_ = 0;
 };

@@ -18,9 +18,13 @@ struct BenchOptions {
 };
 
 // `enemies` is the mean alive; the costs are wall-clock milliseconds, a frame's taking in its drawing when
-// drawn; `peakRssMb` is the most memory the process has held; `firstRssMb`, `middleRssMb` and `lastRssMb` are
-// what it holds as the measured seconds begin, half-way and at their end; `drawCalls` is the most in any
-// measured frame. Throws if the run cannot be entered or does not go on.
+// drawn, and `cpuMsPerSimulatedSecond` what the game's thread ran on a core in them. Every frame of the
+// measured `simulatedSeconds` is timed, also the `panelFrames` in which she answers a panel, so that
+// `timedSeconds`, the game time of the frames timed, is all of them; `casts` counts each spell's casts in
+// them and `spellsCasting` the spells that cast or kept a cast out. `peakRssMb` is the most memory the
+// process has held; `firstRssMb`, `middleRssMb` and `lastRssMb` are what it holds as the measured seconds
+// begin, half-way and at their end; `drawCalls` is the most in any measured frame. Throws if the run cannot
+// be entered or does not go on.
 nlohmann::json RunBench(Rig& rig, const BenchOptions& options);
 
 }  // namespace sb

@@ -87,6 +87,7 @@ Control& FindAnywhere(std::string_view name) {
 }  // namespace
 
 void Pilot::Frame() {
+  onFrameBegin();
   World::Current().Frame(frameSeconds_);
   onFrame();
 }

@@ -12,8 +12,8 @@ class Pilot {
   explicit Pilot(int framesPerSecond = 80) : frameSeconds_(1.f / static_cast<float>(framesPerSecond)) {}
 
   float frameSeconds() const { return frameSeconds_; }
-  // Raised after every frame the pilot runs.
-  Event<> onFrame;
+  // Raised before and after every frame the pilot runs.
+  Event<> onFrameBegin, onFrame;
   // Raised before each tap on a control, with the name it was asked for.
   Event<std::string_view> onTap;
 

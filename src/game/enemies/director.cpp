@@ -44,12 +44,7 @@ void RespawnEnemy::OnStart() {
 
 bool RespawnEnemy::Endless() const { return SceneStage() == kEndlessStage || InSpecialStage(); }
 
-float RespawnEnemy::Alive() const {
-  return static_cast<float>(std::ranges::count_if(TaggedNow("Enemy"), [](const Object* enemy) {
-    const EnemyAI* ai = enemy->Get<EnemyAI>();
-    return ai && !ai->dead && !ai->boss && !IsHazard(ai->kind());
-  }));
-}
+float RespawnEnemy::Alive() const { return static_cast<float>(EnemyAI::Living()); }
 
 void RespawnEnemy::OnUpdate() {
   const float kills = object().Need<GameManager>().kill;
@@ -158,7 +153,7 @@ void RespawnEnemy::SummonEnemy(Kind type) {
 }
 
 void RespawnEnemy::SummonBoss() {
-  if (EnemyAI* spawned = Spawn(Chance().Pick(BossEnemy))) spawned->boss = true;
+  if (EnemyAI* spawned = Spawn(Chance().Pick(BossEnemy))) spawned->MarkBoss(true);
 }
 
 // A newcomer stands for a moment before it gives chase.
@@ -170,7 +165,7 @@ EnemyAI* RespawnEnemy::Spawn(Kind type) {
   spawned->object().SetPosition(place);
   spawned->object().LookAt(AtHeight(ThePlayer().position(), 0));
   spawned->anim->SetBool("Run", false);
-  spawned->boss = false;
+  spawned->MarkBoss(false);
   return spawned;
 }
 

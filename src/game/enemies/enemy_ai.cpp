@@ -54,9 +54,27 @@ void EnemyAI::OnCreate() {
 }
 
 void EnemyAI::OnEnable() {
+  running_ = false;
   ChaseStart();
   dead = nextStage = false;
   nav->acceleration = 4;
+  Recount();
+}
+
+// A boss that waits out the player's death switches this off and stays on the field, so the count goes by
+// the object's activity, not by this component's.
+void EnemyAI::Recount() {
+  const bool counts = object().active() && !dead && !boss && !IsHazard(kind_);
+  if (counts != std::exchange(counted_, counts)) living_ += counts ? 1 : -1;
+}
+
+void EnemyAI::MarkBoss(bool isBoss) {
+  boss = isBoss;
+  Recount();
+}
+
+void EnemyAI::OnDestroy() {
+  if (std::exchange(counted_, false)) --living_;
 }
 
 // A stun or a wound must not pass to whoever is born from this object next.
@@ -64,6 +82,7 @@ void EnemyAI::OnDisable() {
   capsule->SetEnabled(true);
   if (std::exchange(dead, false)) CurHp = MaxHp;
   navMesh_Curtime = die_Curtime = 0;
+  Recount();
   if (object().active()) return;
   stun = Blooding = false;
   stunTime = BloodingTime = BloodingMaxTime = 0;
@@ -98,6 +117,7 @@ void EnemyAI::WaitOutStun() {
   nav->SetEnabled(isChase);
 }
 
+// Whoever stops the agent also stops the run, so the run is set again only when the agent comes back on.
 void EnemyAI::Chase(Vec3 playerPosition, float stopSeconds) {
   NavAgent& agent = *nav;
   if (nextStage) {
@@ -105,13 +125,22 @@ void EnemyAI::Chase(Vec3 playerPosition, float stopSeconds) {
     anim->SetBool("Run", false);
     isChase = false;
   } else if (isChase && agent.enabled()) {
-    object().LookAt(AtHeight(playerPosition, object().position().y));
+    Face(playerPosition);
     agent.destination = playerPosition;
   } else if (isChase && (navMesh_Curtime += Time::delta) > stopSeconds) {
     agent.SetEnabled(true);
     navMesh_Curtime = 0;
   }
-  if (agent.enabled()) anim->SetBool("Run", true);
+  if (agent.enabled() && !std::exchange(running_, true)) anim->SetBool("Run", true);
+  running_ = agent.enabled();
+}
+
+// A crowd that follows the player would otherwise turn every member in every frame by nothing that shows.
+void EnemyAI::Face(Vec3 point) {
+  constexpr float kSameWay = 0.99985f;  // within a degree
+  const Object& self = object();
+  const Vec2 way = Normalized(OnGround(point - self.position()));
+  if (glm::dot(way, OnGround(self.forward())) < kSameWay) object().LookAt(AtHeight(point, self.position().y));
 }
 
 void EnemyAI::Collapse() {
@@ -129,6 +158,7 @@ void EnemyAI::Die() {
     if (kind_ != Kind::Pollen && !IsStageBoss(kind_)) CountKill();
   }
   dead = true;
+  Recount();
 }
 
 void EnemyAI::LieDead() {
@@ -145,6 +175,7 @@ void EnemyAI::Restruct() {
   nav->SetEnabled(true);
   capsule->SetEnabled(true);
   dead = false;
+  Recount();
   CurHp = MaxHp;
   --restructCount;
   die_Curtime = 0;

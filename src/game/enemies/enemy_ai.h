@@ -49,6 +49,12 @@ class EnemyAI : public Component {
   // Down for good, and counted among the kills; one that will rise again is not.
   bool killed() const { return dead && restructCount <= 0; }
 
+  // The crowd on its feet, kept as enemies come, fall, rise and go: every living enemy on the field but the
+  // stage's boss and the drifting hazards.
+  static int Living() { return living_; }
+  // Makes it the stage's boss, or one of the crowd.
+  void MarkBoss(bool isBoss);
+
   void ChaseStart();
   // An event of the revival clip.
   void Restruct();
@@ -68,9 +74,12 @@ class EnemyAI : public Component {
 
  protected:
   void OnEnable() override;
+  // Brings the crowd's count up to date after `dead` changed.
+  void Recount();
   // An agent that is off comes back on after `stopSeconds`.
   void Chase(Vec3 playerPosition, float stopSeconds);
   void Collapse();
+  void Face(Vec3 point);
 
   float die_Curtime = 0;
 
@@ -78,6 +87,7 @@ class EnemyAI : public Component {
   void OnCreate() override;
   void OnStart() override { CurHp = MaxHp; }
   void OnDisable() override;
+  void OnDestroy() override;
   void OnUpdate() override;
   void OnCollision(Object& other) override;
 
@@ -89,6 +99,10 @@ class EnemyAI : public Component {
 
   Kind kind_{};
   Ref<Object> Player;
+  bool counted_ = false;
+  // The agent was on at the last chase, and the run shown.
+  bool running_ = false;
+  static inline int living_ = 0;
 };
 
 // Drifting things that are enemies only in that they can be hit.

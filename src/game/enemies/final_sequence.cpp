@@ -73,7 +73,7 @@ EnemyAI& BringForm(RespawnEnemy& director, int step) {
   form.CurHp = carried;
   form.MaxHp = row.returning ? std::max(form.MaxHp, carried) : carried;
   form.Damage = kFormDamage;
-  form.boss = false;
+  form.MarkBoss(false);
   return form;
 }
 
@@ -95,7 +95,7 @@ void BringKing(RespawnEnemy& director, const KingStep& row) {
     scorpion->walkSpeed = director.speed;
     scorpion->runSpeed = director.speed * 1.5f;
   }
-  king.boss = false;
+  king.MarkBoss(false);
   // He serves the demon king now, and looks it.
   if (Model* look = king.object().GetInChildren<Model>()) look->darkness = 1;
   Place(director, king);

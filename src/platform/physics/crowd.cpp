@@ -45,26 +45,29 @@ void Crowd::SortOut(std::vector<Footprint>& footprints) {
 }
 
 // Cells as wide as the largest pair can reach, so that a member can touch only those in its own cell and the
-// eight around it.
+// eight around it. The cells cover a square around the middle of the crowd; one who strays beyond it is filed
+// in the edge cell nearest to it, which keeps every touching pair within a cell of each other, so that a
+// straggler far away cannot make the whole crowd one cell.
 void Crowd::File() {
-  Vec2 low = members_.front().center, high = low;
   float widest = 0;
+  for (const Member& member : members_) widest = std::max(widest, member.radius);
+  const float cell = std::max(2 * widest, 1e-3f);
+  const Vec2 middle = Middle();
+  Vec2 low = middle, high = middle;
   for (const Member& member : members_) {
     low = glm::min(low, member.center);
     high = glm::max(high, member.center);
-    widest = std::max(widest, member.radius);
   }
-  const Vec2 extent = high - low;
-  const float cell =
-      std::max({2 * widest, extent.x / (kMostCellsASide - 1), extent.y / (kMostCellsASide - 1), 1e-3f});
-  columns_ = static_cast<int>(extent.x / cell) + 1;
-  rows_ = static_cast<int>(extent.y / cell) + 1;
+  const float reach = cell * (kMostCellsASide - 1) / 2;
+  low = glm::max(low, middle - reach);
+  high = glm::min(high, middle + reach);
+  columns_ = static_cast<int>((high.x - low.x) / cell) + 1;
+  rows_ = static_cast<int>((high.y - low.y) / cell) + 1;
   cellStarts_.assign(static_cast<size_t>(columns_ * rows_) + 1, 0);
   cellOf_.resize(members_.size());
   for (size_t i = 0; i < members_.size(); ++i) {
-    const glm::ivec2 at =
-        glm::clamp(glm::ivec2((members_[i].center - low) / cell), {0, 0}, {columns_ - 1, rows_ - 1});
-    cellOf_[i] = at.y * columns_ + at.x;
+    const Vec2 at = glm::clamp((members_[i].center - low) / cell, Vec2(0), Vec2(columns_ - 1, rows_ - 1));
+    cellOf_[i] = static_cast<int>(at.y) * columns_ + static_cast<int>(at.x);
     ++cellStarts_[cellOf_[i] + 1];
   }
   for (size_t cell = 1; cell < cellStarts_.size(); ++cell) cellStarts_[cell] += cellStarts_[cell - 1];
@@ -73,6 +76,23 @@ void Crowd::File() {
   // Each start has moved on to the next cell's; put them back.
   for (size_t cell = cellStarts_.size() - 1; cell > 0; --cell) cellStarts_[cell] = cellStarts_[cell - 1];
   cellStarts_[0] = 0;
+}
+
+// The median of a few members spread through the list, on each axis: where most of the crowd stands.
+Vec2 Crowd::Middle() {
+  constexpr size_t kSampled = 63;
+  const size_t every = members_.size() / kSampled + 1;
+  sampleX_.clear();
+  sampleY_.clear();
+  for (size_t i = 0; i < members_.size(); i += every) {
+    sampleX_.push_back(members_[i].center.x);
+    sampleY_.push_back(members_[i].center.y);
+  }
+  const auto median = [](std::vector<float>& values) {
+    std::ranges::nth_element(values, values.begin() + std::ssize(values) / 2);
+    return values[values.size() / 2];
+  };
+  return {median(sampleX_), median(sampleY_)};
 }
 
 // Every pair once: each member meets those before it in its own cell, and all of the four neighbouring cells

@@ -13,7 +13,8 @@ class Crowd {
  public:
   // Whether a footprint belongs to the crowd rather than to the solids that have the last word.
   static bool Joins(const Footprint& footprint) {
-    return footprint.yields && footprint.round() && Grid::Fits(footprint.reach);
+    return footprint.yields && footprint.round() && Grid::Fits(footprint.reach) &&
+           Grid::Placeable(footprint.center, footprint.reach);
   }
 
   void Clear() { members_.clear(); }
@@ -36,9 +37,11 @@ class Crowd {
   };
 
   void File();
+  Vec2 Middle();
   void PushApartFrom(int cellIndex, int cellX, int cellY);
 
   std::vector<Member> members_, filed_;
+  std::vector<float> sampleX_, sampleY_;
   std::vector<int> cellOf_, cellStarts_;
   int columns_ = 0, rows_ = 0;
 };

@@ -11,6 +11,22 @@ constexpr float kSkin = 0.05f;
 // How far a push may carry a collider from the cell it was filed in.
 constexpr float kDrift = 0.3f;
 
+bool Finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+bool Finite(Vec3 v) { return Finite(OnGround(v)) && std::isfinite(v.y); }
+
+// The components of a crowd and their objects lie all over memory: each is asked for a few turns before it is
+// needed, the component first and then, once that has come, its object.
+template <class T>
+void Prefetch(const std::vector<T*>& components, size_t i) {
+  constexpr size_t kAhead = 8;
+  if (i + 2 * kAhead < components.size()) __builtin_prefetch(components[i + 2 * kAhead]);
+  if (i + kAhead < components.size()) {
+    const Object& object = components[i + kAhead]->object();
+    __builtin_prefetch(&object);
+    __builtin_prefetch(&object.localPosition);
+  }
+}
+
 void Shift(Footprint& footprint, Vec2 offset) {
   footprint.center += offset;
   footprint.pushed += offset;
@@ -25,6 +41,7 @@ void PushApart(Footprint& mover, Footprint& other) {
   const Vec2 push = distance > 1e-4f ? apart * (touching / distance - 1) : Vec2(0.6f, 0.8f) * touching;
   const float moverMass = mover.radius * mover.radius, otherMass = other.radius * other.radius;
   const float share = other.yields ? otherMass / (moverMass + otherMass) : 1;
+  if (!Finite(push * share)) return;
   Shift(mover, push * share);
   Shift(other, push * (share - 1));
 }
@@ -60,22 +77,31 @@ void Physics::Step() {
   MoveBodies();
   SteerAgents();
   footprints_.clear();
-  for (Collider* collider : Collider::All()) footprints_.emplace_back(*collider);
+  const std::vector<Collider*>& colliders = Collider::All();
+  for (size_t i = 0; i < colliders.size(); ++i) {
+    Prefetch(colliders, i);
+    footprints_.emplace_back(*colliders[i]);
+  }
   Separate();
   FindContacts();
   DeliverContacts();
 }
 
+// A speed that is not a number, or so great that a step would carry it past every number, moves nothing: one
+// bad value must not carry an object off the field for good.
 void Physics::MoveBodies() {
   for (Body* body : Body::All()) {
     if (body->gravity) body->velocity.y -= kGravity * Time::kStep;
-    body->object().MoveInStep(body->velocity * Time::kStep);
+    if (const Vec3 move = body->velocity * Time::kStep; Finite(move)) body->object().MoveInStep(move);
   }
 }
 
 void Physics::SteerAgents() {
   const NavSurface* surface = NavSurface::All().empty() ? nullptr : NavSurface::All().front();
-  for (NavAgent* agent : NavAgent::All()) {
+  const std::vector<NavAgent*>& agents = NavAgent::All();
+  for (size_t i = 0; i < agents.size(); ++i) {
+    Prefetch(agents, i);
+    NavAgent* agent = agents[i];
     if (!agent->destination) continue;
     const Vec2 from = OnGround(agent->object().position());
     const Vec2 goal = surface ? surface->Clamp(OnGround(*agent->destination)) : OnGround(*agent->destination);
@@ -83,6 +109,7 @@ void Physics::SteerAgents() {
     const Vec2 wanted =
         left > agent->stoppingDistance + kSkin ? (goal - from) * (agent->speed / left) : Vec2(0);
     agent->velocity_ = MoveTowards(agent->velocity_, wanted, agent->acceleration * Time::kStep);
+    if (!Finite(agent->velocity_)) agent->velocity_ = Vec2(0);
     Vec2 to = from + agent->velocity_ * Time::kStep;
     if (surface && surface->Clamp(from) == from) to = surface->Clamp(to);
     agent->object().MoveInStep(AtHeight(to - from, 0));

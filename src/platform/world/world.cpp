@@ -104,7 +104,10 @@ void World::RunPhase(Component::Phase phase, void (Component::*step)()) {
     std::erase(list, nullptr);
     for (size_t i = firstHole; i < list.size(); ++i) list[i]->places_[phase] = static_cast<int>(i);
   }
+  // A crowd's components lie all over memory; asking for the next few early hides most of the wait for them.
+  constexpr size_t kAhead = 8;
   for (size_t i = 0, count = list.size(); i < count; ++i) {
+    if (i + kAhead < count) __builtin_prefetch(list[i + kAhead]);
     if (list[i] && !list[i]->started_) list[i]->StartIfDue();
     if (list[i]) (list[i]->*step)();
   }

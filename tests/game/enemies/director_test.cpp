@@ -125,6 +125,41 @@ TEST_F(Enemies, AliveIsTheCrowdOnTheFieldSoTheCapHoldsWhateverWasKilledOrBrought
   EXPECT_EQ(director().Alive(), onField);
 }
 
+// The director keeps its count as enemies come, fall, rise again and go, and it must stay what the field
+// shows whatever happens to them: a boss among them, hazards, revivals, a boss's wipe, and the scene's end.
+TEST_F(Enemies, TheCountOfTheLivingIsWhatTheFieldShowsThroughoutARun) {
+  Enter(4);
+  vitals().ShieldMode = true;
+  const auto onField = [] {
+    return std::ranges::count_if(TaggedNow("Enemy"), [](const Object* enemy) {
+      const EnemyAI& ai = enemy->Need<EnemyAI>();
+      return !ai.dead && !ai.boss && !IsHazard(ai.kind());
+    });
+  };
+  int frames = 0;
+  const Subscription check = onFrame.Subscribe([&] {
+    if (SceneName() != "Stage4") return;
+    ++frames;
+    ASSERT_EQ(director().Alive(), onField()) << "at " << Time::now << " s";
+  });
+  for (int i = 0; i < 6; ++i) Spawn(Kind::Skeleton, {-6 + 2.f * i, 7}, 1);
+  for (int i = 0; i < 4; ++i) Take<EnemyAI>(Kind::PoisonBomb, ThePlayer().position() + Vec3(i, 0, -6));
+  manager().TurnOnMagic();
+  director().SetEnabled(true);
+  Wait(15);
+  Spawn(Kind::Bat, {0, 9}).object().SetPosition({0, 0, 500});
+  director().SummonBoss();
+  Frame();
+  EXPECT_GT(frames, 0);
+  TheController<RespawnEnemy>().summonBoss = true;
+  for (Object* enemy : FindAllWithTag("Enemy")) enemy->Need<EnemyAI>().CurHp = 0;
+  Wait(3);
+  EXPECT_EQ(director().Alive(), 0);
+  LoadScene("HomeScene");
+  Frame();
+  EXPECT_EQ(EnemyAI::Living(), 0);
+}
+
 using Pools = StageTest;
 
 TEST_F(Pools, HandOutTheOldestAndIgnoreASecondReturn) {

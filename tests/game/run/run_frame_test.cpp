@@ -235,5 +235,39 @@ TEST_F(ARun, TheTopLinesFollowTheKillsAndTakeTheBosssLookWhileHeIsThere) {
   EXPECT_FLOAT_EQ(step.value(), 0.5f);
 }
 
+// Whatever a bad record or a later fault puts into the field, the frames go on and the rest of it plays: a
+// place, a size or a speed that is not a number, or one too large for any.
+TEST_F(ARun, NoPlaceSizeOrSpeedBeyondNumbersStopsTheField) {
+  Data record = Regular();
+  record.MagicBall_speed = INFINITY;
+  record._speedHalved = -INFINITY;
+  Enter(1, record);
+  const struct {
+    Vec3 place;
+    float radius, scale, speed;
+  } strays[] = {
+      {{INFINITY, 0, 0}, 0.4f, 1, 2.5f}, {{NAN, 0, NAN}, 0.4f, 1, 2.5f},  {{-1e30f, 0, 3e38f}, 0.4f, 1, 2.5f},
+      {{0, 0, 8}, INFINITY, 1, 2.5f},    {{3, 0, 8}, 1e30f, 1, 2.5f},     {{-3, 0, 8}, 0.4f, 1e30f, 2.5f},
+      {{5, 0, 8}, NAN, 1, 2.5f},         {{-5, 0, 8}, 0.4f, 1, INFINITY}, {{0, 0, -8}, 0.4f, 1, 1e30f},
+  };
+  for (const auto& stray : strays) {
+    EnemyAI& enemy = Spawn(Kind::Scorpling_Yellow, {0, 9}, 1e9);
+    enemy.object().SetPosition(stray.place);
+    enemy.capsule->shape.radius = stray.radius;
+    enemy.object().localScale = Vec3(stray.scale);
+    enemy.nav->speed = stray.speed;
+  }
+  ThePlayer<DirectionalMove>().speedHalved = -INFINITY;
+  vitals().ShieldMode = true;
+  const EnemyAI &one = Dummy({0, 4}), &other = Dummy({0, 4});
+  manager().TurnOnMagic();
+  const double start = Time::now;
+  Move({1, 1}, 3);
+  EXPECT_NEAR(Time::now - start, 3, 0.1);
+  // The sound part of the crowd still keeps apart.
+  EXPECT_GE(Distance(one.object().position(), other.object().position()),
+            one.capsule->shape.radius + other.capsule->shape.radius - 0.01f);
+}
+
 }  // namespace
 }  // namespace sb

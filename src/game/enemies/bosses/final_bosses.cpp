@@ -137,7 +137,7 @@ Death::Death() : FinalForm(kFinalStage, 7, 1, kDeathMoves) {}
 bool Death::Withdraw() {
   EndDueStep<Death>(*this, *ai, *director, std::span(&kDeathEnd, 1), [this](int step) {
     director->EndStep(step);
-    ai->boss = true;
+    ai->MarkBoss(true);
   });
   return false;
 }

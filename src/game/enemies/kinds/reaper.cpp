@@ -45,6 +45,7 @@ void EnemyAI_GrimReapler::Fall() {
   ++TheController<GameManager>().kill;
   if (Chance().Percent() <= 20) LaySoul(object().position(), exp);
   dead = true;
+  Recount();
 }
 
 void EnemyAI_GrimReapler::OnCollision(Object& other) {
