@@ -23,7 +23,7 @@ std::string Append(const std::filesystem::path& path, std::string_view bytes) {
     const ssize_t written = write(file.number(), bytes.data(), bytes.size());
     if (written < 0 && errno == EINTR) continue;
     if (written <= 0) {
-      const std::string why = written < 0 ? std::strerror(errno) : "the disk took nothing";
+      std::string why = written < 0 ? std::strerror(errno) : "the disk took nothing";
       if (before < 0 || ftruncate(file.number(), before) != 0) return why + ", and a line may be cut short";
       return why;
     }

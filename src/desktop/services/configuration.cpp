@@ -45,7 +45,7 @@ struct Entry {
 
   // Exactly one of `allowed`.
   std::string OneOf(std::initializer_list<std::string_view> allowed, bool anyCase = false) const {
-    const std::string text = String();
+    std::string text = String();
     std::string lower = text;
     if (anyCase)
       std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });

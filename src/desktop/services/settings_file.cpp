@@ -54,7 +54,7 @@ std::optional<Settings::Value> Check(Kind kind, const Json& value, std::string& 
       problem = "must be a number of decibels";
       break;
     case Kind::Switch:
-      if (whole == 0 || whole == 1) return *whole;
+      if (whole && (*whole == 0 || *whole == 1)) return *whole;
       problem = "must be 0 or 1";
       break;
     case Kind::Text:

@@ -13,7 +13,9 @@ namespace sb {
 // The values that a number field can hold in play: all that the game itself can ever write, with room for
 // the small errors of float steps. A loaded value outside is brought to the nearer end.
 struct Span {
-  double least, most;
+  double least = 0, most = 0;
+  constexpr Span() = default;
+  constexpr Span(double least, double most) : least(least), most(most) {}
 };
 
 inline constexpr Span kAsIs{};  // flags, dates and texts are taken as they are

@@ -1,5 +1,7 @@
 #include "game/progression/magnetic_item.h"
 
+#include <span>
+
 #include "game/core/database.h"
 #include "game/pools/pool.h"
 #include "game/progression/buffs.h"

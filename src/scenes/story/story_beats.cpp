@@ -11,7 +11,7 @@ namespace {
 
 using namespace kit;
 
-Object* Toy(std::string model, Vec3 at, float yaw, Motion motion = Motion::Idle) {
+Object* Toy(const std::string& model, Vec3 at, float yaw, Motion motion = Motion::Idle) {
   Object& toy = Object::Create(model);
   toy.localPosition = at;
   toy.localRotation = Yaw(yaw);
