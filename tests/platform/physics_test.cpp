@@ -106,6 +106,19 @@ TEST_F(Contacts, ACrowdKeepsApartAndPressesOnASolidWithoutMovingIt) {
   }
 }
 
+TEST_F(Contacts, ACrowdPushesApartOnlyThoseWhoseHeightsMeet) {
+  const auto walker = [&](Vec3 at) -> Object& {
+    Collider& collider = Place(Collider::Circle(0.4f), at);
+    collider.isTrigger = false;
+    collider.yields = true;
+    return collider.object();
+  };
+  Object &one = walker({0.1f, 0, 0}), &two = walker({-0.1f, 0, 0}), &above = walker({0, 5, 0});
+  Wait(0.1f);
+  EXPECT_GT(Distance(one.position(), two.position()), 0.79f);
+  EXPECT_EQ(above.position(), Vec3(0, 5, 0));
+}
+
 TEST_F(Contacts, SteppedMovementIsDrawnEvenly) {
   Object& mover = Object::Create("Mover");
   mover.Add<Body>().velocity = {4, 0, 0};

@@ -8,39 +8,26 @@ constexpr int kMostCellsASide = 256;
 
 }  // namespace
 
-// Most neighbours are not touching, so this is asked first and kept small.
-bool Crowd::Member::Overlaps(const Member& other) const {
-  const Vec2 apart = center - other.center;
-  const float touching = radius + other.radius;
-  return glm::dot(apart, apart) < touching * touching && bottom <= other.top && other.bottom <= top;
-}
-
-void Crowd::Member::PushApart(Member& other) {
-  const Vec2 apart = center - other.center;
-  const float distance = glm::length(apart), touching = radius + other.radius;
-  const Vec2 push = distance > 1e-4f ? apart * (touching / distance - 1) : Vec2(0.6f, 0.8f) * touching;
-  const float mass = radius * radius, otherMass = other.radius * other.radius;
-  const Vec2 share = push * (otherMass / (mass + otherMass)), otherShare = share - push;
-  center += share;
-  pushed += share;
-  other.center += otherShare;
-  other.pushed += otherShare;
-}
-
 void Crowd::Add(const Footprint& footprint, int index) {
-  members_.push_back({footprint.center, footprint.radius, footprint.bottom, footprint.top, Vec2(0), index});
+  members_.push_back({footprint.center, footprint.radius, footprint.bottom, footprint.top, index});
 }
 
 void Crowd::SortOut(std::vector<Footprint>& footprints) {
   if (members_.empty()) return;
   File();
   for (int y = 0; y < rows_; ++y) {
-    for (int x = 0; x < columns_; ++x) PushApartFrom(y * columns_ + x, x, y);
+    for (int x = 0; x < columns_; ++x) {
+      if (oneHeight_) {
+        PushApartFrom<true>(y * columns_ + x, x, y);
+      } else {
+        PushApartFrom<false>(y * columns_ + x, x, y);
+      }
+    }
   }
-  for (const Member& member : filed_) {
-    Footprint& footprint = footprints[member.footprint];
-    footprint.center = member.center;
-    footprint.pushed += member.pushed;
+  for (size_t i = 0; i < filed_.size(); ++i) {
+    Footprint& footprint = footprints[members_[filedFrom_[i]].footprint];
+    footprint.center = filed_[i].center;
+    footprint.pushed += pushed_[i];
   }
 }
 
@@ -49,8 +36,13 @@ void Crowd::SortOut(std::vector<Footprint>& footprints) {
 // in the edge cell nearest to it, which keeps every touching pair within a cell of each other, so that a
 // straggler far away cannot make the whole crowd one cell.
 void Crowd::File() {
-  float widest = 0;
-  for (const Member& member : members_) widest = std::max(widest, member.radius);
+  float widest = 0, highestBottom = members_.front().bottom, lowestTop = members_.front().top;
+  for (const Member& member : members_) {
+    widest = std::max(widest, member.radius);
+    highestBottom = std::max(highestBottom, member.bottom);
+    lowestTop = std::min(lowestTop, member.top);
+  }
+  oneHeight_ = highestBottom <= lowestTop;
   const float cell = std::max(2 * widest, 1e-3f);
   const Vec2 middle = Middle();
   Vec2 low = middle, high = middle;
@@ -72,7 +64,14 @@ void Crowd::File() {
   }
   for (size_t cell = 1; cell < cellStarts_.size(); ++cell) cellStarts_[cell] += cellStarts_[cell - 1];
   filed_.resize(members_.size());
-  for (size_t i = 0; i < members_.size(); ++i) filed_[cellStarts_[cellOf_[i]]++] = members_[i];
+  filedFrom_.resize(members_.size());
+  pushed_.assign(members_.size(), Vec2(0));
+  for (size_t i = 0; i < members_.size(); ++i) {
+    const Member& member = members_[i];
+    const int at = cellStarts_[cellOf_[i]]++;
+    filed_[at] = {member.center, member.radius, member.radius * member.radius};
+    filedFrom_[at] = static_cast<int>(i);
+  }
   // Each start has moved on to the next cell's; put them back.
   for (size_t cell = cellStarts_.size() - 1; cell > 0; --cell) cellStarts_[cell] = cellStarts_[cell - 1];
   cellStarts_[0] = 0;
@@ -95,30 +94,46 @@ Vec2 Crowd::Middle() {
   return {median(sampleX_), median(sampleY_)};
 }
 
-// Every pair once: each member meets those before it in its own cell, and all of the four neighbouring cells
-// that come before this one.
+// Every pair once: each member meets those in the three cells of the row before, then those in the cell to
+// its left and those before it in its own cell. Cells are filed row by row, so each of these is one run.
+template <bool kOneHeight>
 void Crowd::PushApartFrom(int cellIndex, int cellX, int cellY) {
   const int begin = cellStarts_[cellIndex], end = cellStarts_[cellIndex + 1];
   if (begin == end) return;
-  std::array<std::pair<int, int>, 4> earlier{};
-  int neighbours = 0;
-  for (const glm::ivec2 step :
-       {glm::ivec2(-1, 0), glm::ivec2(-1, -1), glm::ivec2(0, -1), glm::ivec2(1, -1)}) {
-    const int x = cellX + step.x, y = cellY + step.y;
-    if (x < 0 || x >= columns_ || y < 0) continue;
-    const int neighbour = y * columns_ + x;
-    earlier[neighbours++] = {cellStarts_[neighbour], cellStarts_[neighbour + 1]};
-  }
+  const int left = std::max(cellX - 1, 0), right = std::min(cellX + 1, columns_ - 1);
+  const int rowBeforeBegin = cellY > 0 ? cellStarts_[(cellY - 1) * columns_ + left] : 0;
+  const int rowBeforeEnd = cellY > 0 ? cellStarts_[(cellY - 1) * columns_ + right + 1] : 0;
+  const int rowBegin = cellStarts_[cellY * columns_ + left];
   for (int i = begin; i < end; ++i) {
-    Member& mover = filed_[i];
-    for (int j = begin; j < i; ++j) {
-      if (mover.Overlaps(filed_[j])) mover.PushApart(filed_[j]);
+    Filed moving = filed_[i];
+    Vec2 movedBy(0);
+    PushApartWithin<kOneHeight>(i, rowBeforeBegin, rowBeforeEnd, moving, movedBy);
+    PushApartWithin<kOneHeight>(i, rowBegin, i, moving, movedBy);
+    filed_[i].center = moving.center;
+    pushed_[i] += movedBy;
+  }
+}
+
+// Moves both of each touching pair, the smaller the farther. Most neighbours are not touching, so that is
+// asked first.
+template <bool kOneHeight>
+void Crowd::PushApartWithin(int mover, int begin, int end, Filed& moving, Vec2& movedBy) {
+  for (int j = begin; j < end; ++j) {
+    Filed& other = filed_[j];
+    const Vec2 apart = moving.center - other.center;
+    const float squared = glm::dot(apart, apart), touching = moving.radius + other.radius;
+    if (squared >= touching * touching) continue;
+    if constexpr (!kOneHeight) {
+      const Member &one = members_[filedFrom_[mover]], &two = members_[filedFrom_[j]];
+      if (one.bottom > two.top || two.bottom > one.top) continue;
     }
-    for (int n = 0; n < neighbours; ++n) {
-      for (int j = earlier[n].first; j < earlier[n].second; ++j) {
-        if (mover.Overlaps(filed_[j])) mover.PushApart(filed_[j]);
-      }
-    }
+    const float distance = std::sqrt(squared);
+    const Vec2 push = distance > 1e-4f ? apart * (touching / distance - 1) : Vec2(0.6f, 0.8f) * touching;
+    const Vec2 share = push * (other.mass / (moving.mass + other.mass)), otherShare = share - push;
+    moving.center += share;
+    movedBy += share;
+    other.center += otherShare;
+    pushed_[j] += otherShare;
   }
 }
 

@@ -23,27 +23,35 @@ class Crowd {
   void SortOut(std::vector<Footprint>& footprints);
 
  private:
-  // Packed small and filed by cell, so that neighbours lie together in memory: the crowd is most of the
-  // work of a step.
+  // What a member is as it comes in.
   struct Member {
     Vec2 center;
     float radius, bottom, top;
-    Vec2 pushed{0};
     int footprint;
-
-    bool Overlaps(const Member& other) const;
-    // Moves both, the smaller the farther.
-    void PushApart(Member& other);
+  };
+  // What the pushing reads and writes, packed small and filed by cell, so that neighbours lie together in
+  // memory: the crowd is most of the work of a step.
+  struct Filed {
+    Vec2 center;
+    float radius, mass;
   };
 
   void File();
   Vec2 Middle();
+  template <bool kOneHeight>
   void PushApartFrom(int cellIndex, int cellX, int cellY);
+  template <bool kOneHeight>
+  void PushApartWithin(int mover, int begin, int end, Filed& moving, Vec2& movedBy);
 
-  std::vector<Member> members_, filed_;
+  std::vector<Member> members_;
+  std::vector<Filed> filed_;
+  std::vector<Vec2> pushed_;
+  std::vector<int> filedFrom_;  // which member each filed one is
   std::vector<float> sampleX_, sampleY_;
   std::vector<int> cellOf_, cellStarts_;
   int columns_ = 0, rows_ = 0;
+  // Whether every member spans a height that every other shares, as a crowd on the ground does.
+  bool oneHeight_ = true;
 };
 
 }  // namespace sb
