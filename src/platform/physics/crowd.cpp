@@ -5,6 +5,8 @@ namespace {
 
 // A crowd spread wider than this many cells a side is filed in larger cells.
 constexpr int kMostCellsASide = 256;
+// Cells are split into columns this narrow, so that a member meets fewer of those it cannot reach.
+constexpr int kColumnsACell = 2;
 
 }  // namespace
 
@@ -53,12 +55,13 @@ void Crowd::File() {
   const float reach = cell * (kMostCellsASide - 1) / 2;
   low = glm::max(low, middle - reach);
   high = glm::min(high, middle + reach);
-  columns_ = static_cast<int>((high.x - low.x) / cell) + 1;
-  rows_ = static_cast<int>((high.y - low.y) / cell) + 1;
+  const Vec2 size(cell / kColumnsACell, cell);
+  columns_ = static_cast<int>((high.x - low.x) / size.x) + 1;
+  rows_ = static_cast<int>((high.y - low.y) / size.y) + 1;
   cellStarts_.assign(static_cast<size_t>(columns_ * rows_) + 1, 0);
   cellOf_.resize(members_.size());
   for (size_t i = 0; i < members_.size(); ++i) {
-    const Vec2 at = glm::clamp((members_[i].center - low) / cell, Vec2(0), Vec2(columns_ - 1, rows_ - 1));
+    const Vec2 at = glm::clamp((members_[i].center - low) / size, Vec2(0), Vec2(columns_ - 1, rows_ - 1));
     cellOf_[i] = static_cast<int>(at.y) * columns_ + static_cast<int>(at.x);
     ++cellStarts_[cellOf_[i] + 1];
   }
@@ -100,7 +103,7 @@ template <bool kOneHeight>
 void Crowd::PushApartFrom(int cellIndex, int cellX, int cellY) {
   const int begin = cellStarts_[cellIndex], end = cellStarts_[cellIndex + 1];
   if (begin == end) return;
-  const int left = std::max(cellX - 1, 0), right = std::min(cellX + 1, columns_ - 1);
+  const int left = std::max(cellX - kColumnsACell, 0), right = std::min(cellX + kColumnsACell, columns_ - 1);
   const int rowBeforeBegin = cellY > 0 ? cellStarts_[(cellY - 1) * columns_ + left] : 0;
   const int rowBeforeEnd = cellY > 0 ? cellStarts_[(cellY - 1) * columns_ + right + 1] : 0;
   const int rowBegin = cellStarts_[cellY * columns_ + left];
