@@ -148,7 +148,8 @@ class KingWatch {
   // How long he has stood without losing a twentieth of a life.
   double Look(double seconds) {
     const EnemyAI* now = StandingKing();
-    if (!now || now != king_ || LivesLeft(*now) < least_ - 0.05) {
+    gaveWay_ = now && (now != king_ || LivesLeft(*now) < least_ - 0.05);
+    if (!now || gaveWay_) {
       king_ = now;
       least_ = now ? LivesLeft(*now) : 0;
       standing_ = 0;
@@ -158,9 +159,13 @@ class KingWatch {
     return standing_;
   }
 
+  // Whether, at the last look, a king had come or lost ground.
+  bool GaveWay() const { return gaveWay_; }
+
  private:
   const EnemyAI* king_ = nullptr;
   double least_ = 0, standing_ = 0;
+  bool gaveWay_ = false;
 };
 
 int LivingEnemies() {
@@ -207,8 +212,8 @@ bool GiveUp(Pilot& pilot, Autoplay& bot) {
 float Kills() { return TheController<GameManager>().kill; }
 
 // Until the run ends, or until she sees that the king will not fall: he has stood for minutes without losing
-// ground, or the run has gone on too long. Says which. A run in which nobody falls for minutes has lost its
-// way.
+// ground, or the run has gone on too long. Says which. A run in which nobody falls and no king gives ground
+// for minutes has lost its way.
 Lesson PlayOut(Pilot& pilot, Autoplay& bot, int stage) {
   const std::string scene = SceneName();
   KingWatch king;
@@ -217,7 +222,7 @@ Lesson PlayOut(Pilot& pilot, Autoplay& bot, int stage) {
     bot.Play(kSliceSeconds);
     if (SceneName() != scene) break;
     const double kingSeconds = king.Look(kSliceSeconds);
-    idleSeconds = Kills() == kills ? idleSeconds + kSliceSeconds : 0;
+    idleSeconds = Kills() == kills && !king.GaveWay() ? idleSeconds + kSliceSeconds : 0;
     kills = Kills();
     if (idleSeconds > kIdleSeconds)
       throw std::runtime_error(fmt::format(
