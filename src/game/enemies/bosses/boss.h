@@ -28,6 +28,18 @@ class Boss : public Component {
     bool returnsAshen = false;
   };
 
+  // The habit of most kings of the story stages: an attack every 3 to 6 s, re-armed after a silence, fetched
+  // when left behind, and back ashen in the final stage.
+  static constexpr Habit StoryKing(int ownStage) {
+    return {.ownStage = ownStage,
+            .armed = true,
+            .firstDelay = 3,
+            .lastDelay = 7,
+            .timesOut = true,
+            .fetched = true,
+            .returnsAshen = true};
+  }
+
   Ref<GameManager> GM;
   Ref<Animator> anim;
   Ref<Object> player;

@@ -9,14 +9,7 @@ namespace sb {
 
 class SnakeNaga final : public Boss {
  public:
-  SnakeNaga()
-      : Boss({.ownStage = 3,
-              .armed = true,
-              .firstDelay = 3,
-              .lastDelay = 7,
-              .timesOut = true,
-              .fetched = true,
-              .returnsAshen = true}) {}
+  SnakeNaga() : Boss(StoryKing(3)) {}
 
   // Where his spat poison lands.
   Ref<Object> poisonTarget;

@@ -10,14 +10,7 @@ namespace sb {
 
 class Wraith final : public Boss {
  public:
-  Wraith()
-      : Boss({.ownStage = 4,
-              .armed = true,
-              .firstDelay = 3,
-              .lastDelay = 7,
-              .timesOut = true,
-              .fetched = true,
-              .returnsAshen = true}) {}
+  Wraith() : Boss(StoryKing(4)) {}
 
   // A boss whose life ran out during a swing falls when the swing ends.
   void ResetAttack() override;
