@@ -15,7 +15,7 @@ namespace {
 constexpr glm::ivec2 kIconSize{128, 128};
 
 void Play(App::Options options) {
-  CatchQuitSignals();
+  CatchSignals();
   options.audio = MakeMixer(AssetFolder() / "sounds");
   std::optional<Window> window;
   std::optional<Renderer> renderer;
