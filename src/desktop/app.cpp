@@ -80,7 +80,8 @@ App::App(Options options) : screen_(options.screen) {
   auto files = std::make_unique<DiskFiles>(dataFolder);
   files->RemoveLeftovers();
   services_.files = std::move(files);
-  services_.settings = std::make_unique<SettingsFile>(*services_.files, *services_.log);
+  services_.settings =
+      std::make_unique<SettingsFile>(*services_.files, *services_.log, LanguagesIn(AssetFolder() / "text"));
   services_.text = MakeText(services_, options.language);
   services_.audio = options.audio ? std::move(options.audio) : MakeSilentAudio(AssetFolder() / "sounds");
   AddOnlineServices(services_, configuration, dataFolder);

@@ -1,9 +1,8 @@
 #include <fmt/core.h>
 
-#include <CLI/CLI.hpp>
-
 #include "desktop/app.h"
 #include "desktop/audio/mixer.h"
+#include "desktop/command_line.h"
 #include "desktop/main_loop.h"
 #include "desktop/render/renderer.h"
 #include "desktop/version.h"
@@ -15,7 +14,7 @@ namespace {
 constexpr glm::ivec2 kIconSize{128, 128};
 
 void Play(App::Options options) {
-  CatchQuitSignals();
+  CatchSignals();
   options.audio = MakeMixer(AssetFolder() / "sounds");
   std::optional<Window> window;
   std::optional<Renderer> renderer;
@@ -34,11 +33,7 @@ void Play(App::Options options) {
 int main(int argc, char** argv) try {
   sb::App::Options options;
   CLI::App cli("Spellbloom: a small mage, an endless field, and spells that cast themselves.", "spellbloom");
-  cli.add_option("--data-dir", options.dataFolder,
-                 "Where progress is kept (default: ~/.local/share/spellbloom)")
-      ->type_name("DIR");
-  cli.add_option("--config", options.configFile, "A JSON configuration file")->type_name("FILE");
-  cli.add_flag("--debug", options.debug, "Show the developers' tools");
+  sb::AddGameOptions(cli, options);
   cli.set_version_flag("--version", fmt::format("Spellbloom {}", sb::BuildVersion()));
   try {
     cli.parse(argc, argv);

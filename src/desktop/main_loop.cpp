@@ -139,8 +139,11 @@ class MainLoop {
 
 }  // namespace
 
-void CatchQuitSignals() {
-  for (int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { signalled = true; });
+void CatchSignals() {
+  for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    if (std::signal(signal, SIG_IGN) != SIG_IGN) std::signal(signal, [](int) { signalled = true; });
+  }
+  std::signal(SIGPIPE, SIG_IGN);
 }
 
 void RunMainLoop(App& app, Window& window, Renderer& renderer) { MainLoop(app, window, renderer).Run(); }

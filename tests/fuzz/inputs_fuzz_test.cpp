@@ -99,7 +99,7 @@ TEST_F(Fuzz, TheSettings) {
     FakeFiles disk;
     disk.files = {{"settings.json", input}};
     FakeLog errors;
-    SettingsFile read(disk, errors);
+    SettingsFile read(disk, errors, {"Korean", "Japanese"});
     // Either the whole file is set aside, or each value it cannot keep is named.
     if (!disk.files.contains("settings.json")) {
       EXPECT_THAT(
@@ -112,7 +112,7 @@ TEST_F(Fuzz, TheSettings) {
     read.Set("Written", 1);
     read.Flush();
     FakeLog again;
-    const SettingsFile reread(disk, again);
+    const SettingsFile reread(disk, again, {"Korean", "Japanese"});
     EXPECT_THAT(again.errors, IsEmpty());
     EXPECT_EQ(reread.Get("Written", 0), 1);
     if (round % 50 == 0) {

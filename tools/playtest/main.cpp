@@ -6,6 +6,7 @@
 #include <iostream>
 #include <nlohmann/json.hpp>
 
+#include "desktop/command_line.h"
 #include "playtest/bench.h"
 #include "playtest/campaign.h"
 #include "playtest/gallery.h"
@@ -37,11 +38,14 @@ const CLI::Validator kWhole(
 void AddOptions(CLI::App& cli, Rig::Options& options) {
   cli.option_defaults()->always_capture_default();
   cli.add_option("--data-dir", options.dataFolder, "The data folder (default: a fresh temporary one)")
-      ->option_text("DIR");
+      ->option_text("DIR")
+      ->check(kNotEmpty);
   cli.add_option("--seed", options.seed, "The same seed gives the same game")->check(kWhole);
   cli.add_option("--fps", options.framesPerSecond, "Frames per virtual second")->check(CLI::Range(10, 1000));
-  cli.add_option("--language", options.language, "In English, such as Korean");
-  cli.add_option("--config", options.configFile, "A JSON configuration file")->option_text("FILE");
+  cli.add_option("--language", options.language, "In English, such as Korean")->check(kNotEmpty);
+  cli.add_option("--config", options.configFile, "A JSON configuration file")
+      ->option_text("FILE")
+      ->check(kNotEmpty);
   cli.add_flag("--debug", options.debug, "Show the developers' tools");
 }
 
@@ -98,7 +102,9 @@ void AddMonkey(CLI::App& cli, const Rig::Options& options) {
       ->check(CLI::ExistingFile)
       ->option_text("FILE");
   auto shot = std::make_shared<std::string>();
-  command->add_option("--shot", *shot, "Where to draw the screen if a fault is found")->option_text("FILE");
+  command->add_option("--shot", *shot, "Where to draw the screen if a fault is found")
+      ->option_text("FILE")
+      ->check(kNotEmpty);
   command->callback([&options, minutes, save, shot] {
     Monkey monkey(options, *save);
     monkey.faultShot = *shot;
@@ -128,7 +134,7 @@ void AddCampaign(CLI::App& cli, const Rig::Options& options) {
 }  // namespace
 }  // namespace sb
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   sb::Rig::Options options;
   CLI::App cli("Plays Spellbloom without hands, on a virtual clock.", "spellbloom-playtest");
   cli.require_subcommand(1);
@@ -143,8 +149,9 @@ int main(int argc, char** argv) {
     cli.parse(argc, argv);
   } catch (const CLI::Success& request) {
     return cli.exit(request);
-  } catch (const std::exception& error) {
-    fmt::print(stderr, "spellbloom-playtest: {}\n", error.what());
-    return EXIT_FAILURE;
   }
+  return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+  fmt::print(stderr, "spellbloom-playtest: {}\n", error.what());
+  return EXIT_FAILURE;
 }

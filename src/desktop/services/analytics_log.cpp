@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -14,10 +15,16 @@
 namespace sb {
 namespace {
 
+constexpr std::string_view kNotRegular = "not a regular file";
+
 // Adds whole lines or nothing: what a full disk cut short is taken off again. Says why it failed, if it did.
 std::string Append(const std::filesystem::path& path, std::string_view bytes) {
-  const Descriptor file(path, O_WRONLY | O_CREAT | O_APPEND);
-  if (!file) return std::strerror(errno);
+  // Opening does not wait for a reader, should the name be a pipe; with none, it fails with ENXIO.
+  const Descriptor file(path, O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK);
+  if (!file) return errno == ENXIO ? std::string(kNotRegular) : std::strerror(errno);
+  struct stat status {};
+  if (fstat(file.number(), &status) != 0) return std::strerror(errno);
+  if (!S_ISREG(status.st_mode)) return std::string(kNotRegular);
   const off_t before = lseek(file.number(), 0, SEEK_END);
   while (!bytes.empty()) {
     const ssize_t written = write(file.number(), bytes.data(), bytes.size());
@@ -45,17 +52,24 @@ void AnalyticsLog::Add(const std::string& event, const std::optional<std::string
 
 void AnalyticsLog::Flush() {
   if (pending_.empty()) return;
-  RotateIfFull();
-  const std::string error = Append(file_, pending_);
-  if (!error.empty() && !failing_) LogError(fmt::format("Cannot write {} : {}", file_.string(), error));
+  std::string error = RotateIfFull();
+  if (const std::string why = error.empty() ? Append(file_, pending_) : ""; !why.empty())
+    error = fmt::format("{} : {}", file_.string(), why);
+  if (!error.empty() && !failing_) LogError("Cannot write " + error);
   failing_ = !error.empty();
   pending_.clear();
 }
 
-void AnalyticsLog::RotateIfFull() const {
+// Events that cannot make room are dropped, so that the two files keep to their limit.
+std::string AnalyticsLog::RotateIfFull() const {
+  const std::filesystem::path older = file_.string() + ".1";
   std::error_code error;
   const uintmax_t size = std::filesystem::file_size(file_, error);
-  if (!error && size + pending_.size() > limit_) std::filesystem::rename(file_, file_.string() + ".1", error);
+  if (error || size + pending_.size() <= limit_) return "";
+  if (std::filesystem::exists(older, error) && !std::filesystem::is_regular_file(older, error))
+    return fmt::format("{} : {}", older.string(), kNotRegular);
+  std::filesystem::rename(file_, older, error);
+  return error ? fmt::format("{} : {}", older.string(), error.message()) : "";
 }
 
 }  // namespace sb

@@ -7,7 +7,8 @@
 namespace sb {
 
 // A line of JSON for each event in analytics.jsonl. A full file becomes analytics.jsonl.1, replacing the one
-// before, so the two never take more than about twice the limit.
+// before, so the two never take more than about twice the limit. Either name taken by something other than a
+// regular file, such as a named pipe, is left alone and the events are dropped, with one line.
 class AnalyticsLog {
  public:
   explicit AnalyticsLog(const std::filesystem::path& folder, size_t limit = 4 << 20)
@@ -19,7 +20,8 @@ class AnalyticsLog {
   void Flush();
 
  private:
-  void RotateIfFull() const;
+  // Says why it could not, naming the file.
+  std::string RotateIfFull() const;
 
   std::filesystem::path file_;
   size_t limit_;

@@ -80,6 +80,9 @@ Files::Content ReadFile(const fs::path& path) {
 std::string DiskFiles::Write(std::string_view name, std::string_view bytes, Durability durability) {
   const bool flush = durability == Durability::FlushedToDisk;
   const fs::path path = folder_ / name;
+  // A named pipe, a device or a folder in its place is the player's, so it is not replaced.
+  if (struct stat status{}; stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode))
+    return path.string() + ": not a regular file";
   // A name of its own, which no leftover of an earlier write can block.
   std::string temporary = path.string() + ".XXXXXX.tmp";
   const Descriptor file(mkostemps(temporary.data(), 4, O_CLOEXEC));

@@ -9,13 +9,25 @@ namespace sb {
 
 constexpr std::string_view kSettingsFile = "settings.json";
 
-SettingsFile::SettingsFile(Files& files, Log& log) : files_(files), log_(log) {
+SettingsFile::SettingsFile(Files& files, Log& log, Languages languages)
+    : files_(files), log_(log), languages_(std::move(languages)) {
   const Files::Content content = files.Read(kSettingsFile);
-  if (content.missing || (content.bytes && Load(*content.bytes))) return;
-  const std::string reason = content.bytes ? "it is not a JSON object" : content.error;
+  if (content.missing) return;
+  if (!content.bytes) {
+    // Such as a named pipe: what it holds was never seen, so it is neither set aside nor written over.
+    log.Error(
+        fmt::format("The settings cannot be read, so they start afresh for now ({}; it is left as it is)",
+                    content.error));
+    untouchable_ = true;
+    return;
+  }
+  if (Load(*content.bytes)) {
+    Flush();  // what was mended is kept mended, so that its line is not said again at the next start
+    return;
+  }
   const Files::Moved moved = files.SetAside(kSettingsFile);
-  log.Error(fmt::format("The settings cannot be read, so they start afresh ({}: {}; {})", kSettingsFile,
-                        reason,
+  log.Error(fmt::format("The settings cannot be read, so they start afresh ({}: it is not a JSON object; {})",
+                        kSettingsFile,
                         moved.error.empty() ? "set aside as " + moved.to : "left as it is: " + moved.error));
 }
 
@@ -25,10 +37,10 @@ using Json = nlohmann::json;
 
 // The keys that the game reads, and what each may hold; any other key, such as a bought product's, may hold
 // a whole number, a number or a text.
-enum class Kind { Level, Switch, Text, Any };
+enum class Kind { Level, Switch, Language, Any };
 constexpr std::pair<std::string_view, Kind> kKeys[] = {
     {"BGsound_volume", Kind::Level}, {"EffectSound_Volume", Kind::Level}, {"BGM_Mute", Kind::Switch},
-    {"Effect_Mute", Kind::Switch},   {"[AdsDisable]", Kind::Switch},      {"Language", Kind::Text}};
+    {"Effect_Mute", Kind::Switch},   {"[AdsDisable]", Kind::Switch},      {"Language", Kind::Language}};
 constexpr double kQuietest = -80, kLoudest = 0;  // decibels
 
 Kind KindOf(std::string_view key) {
@@ -36,6 +48,8 @@ Kind KindOf(std::string_view key) {
     if (known == key) return kind;
   return Kind::Any;
 }
+
+std::string Quoted(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
 std::optional<int> Whole(const Json& value) {
   if (!value.is_number_integer()) return std::nullopt;
@@ -46,7 +60,8 @@ std::optional<int> Whole(const Json& value) {
 }
 
 // The value as the game may use it, or else nothing and what is wrong with it.
-std::optional<Settings::Value> Check(Kind kind, const Json& value, std::string& problem) {
+std::optional<Settings::Value> Check(Kind kind, const Json& value, const SettingsFile::Languages& languages,
+                                     std::string& problem) {
   const std::optional<int> whole = Whole(value);
   switch (kind) {
     case Kind::Level:
@@ -57,9 +72,9 @@ std::optional<Settings::Value> Check(Kind kind, const Json& value, std::string& 
       if (whole && (*whole == 0 || *whole == 1)) return *whole;
       problem = "must be 0 or 1";
       break;
-    case Kind::Text:
-      if (value.is_string()) return value.get<std::string>();
-      problem = "must be a text";
+    case Kind::Language:
+      if (value.is_string() && languages.contains(value.get<std::string>())) return value.get<std::string>();
+      problem = "must be the name of one of the game's languages, not " + Quoted(value);
       break;
     case Kind::Any:
       if (whole) return *whole;
@@ -77,17 +92,19 @@ bool SettingsFile::Load(std::string_view bytes) {
   const Json json = Json::parse(bytes, nullptr, false);
   if (!json.is_object()) return false;
   for (const auto& [key, value] : json.items()) {
-    const std::string quoted = Json(key).dump(-1, ' ', false, Json::error_handler_t::replace);
+    const std::string quoted = Quoted(key);
     std::string problem;
-    std::optional<Value> checked = Check(KindOf(key), value, problem);
+    std::optional<Value> checked = Check(KindOf(key), value, languages_, problem);
     if (!checked) {
       log_.Error(fmt::format("{}: {} {}, so it is left out", kSettingsFile, quoted, problem));
       changed_ = true;  // the next flush writes the file without it
       continue;
     }
     if (const float* level = std::get_if<float>(&*checked);
-        level && KindOf(key) == Kind::Level && *level != value)
+        level && KindOf(key) == Kind::Level && *level != value) {
       log_.Error(fmt::format("{}: {} was {}, now {}", kSettingsFile, quoted, value.dump(), *level));
+      changed_ = true;
+    }
     values_[key] = std::move(*checked);
   }
   return true;
@@ -104,8 +121,8 @@ void SettingsFile::Set(std::string_view key, Value value) {
 }
 
 void SettingsFile::Flush() {
-  if (!changed_) return;
-  nlohmann::json json;
+  if (!changed_ || untouchable_) return;
+  auto json = nlohmann::json::object();
   for (const auto& entry : values_)
     std::visit([&](const auto& held) { json[entry.first] = held; }, entry.second);
   const std::string bytes = json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';

@@ -63,14 +63,18 @@ void LocalSocial::LoadCopy(std::function<void(std::optional<std::string>)> done)
 std::optional<Json> LocalSocial::ReadObject(std::string_view name, bool anyBytes) {
   const Files::Content content = files_.Read(name);
   if (content.missing) return std::nullopt;
+  if (!content.bytes) {
+    // Such as a named pipe: what it holds was never seen, so it is not for the game to move.
+    LogError(fmt::format("The social service cannot use {}; it is left as it is", content.error));
+    return std::nullopt;
+  }
   int deepest = 0;
   const auto measure = [&](int depth, Json::parse_event_t, Json&) {
     deepest = std::max(deepest, depth);
     return depth <= kDeepest;
   };
-  Json json = content.bytes ? Json::parse(*content.bytes, measure, false) : Json();
-  std::string problem = !content.bytes       ? content.error
-                        : deepest > kDeepest ? fmt::format("it is nested more than {} deep", kDeepest)
+  Json json = Json::parse(*content.bytes, measure, false);
+  std::string problem = deepest > kDeepest ? fmt::format("it is nested more than {} deep", kDeepest)
                         : !json.is_object() && !anyBytes ? "it is not a JSON object"
                                                          : "";
   if (problem.empty()) return json;

@@ -19,19 +19,17 @@ Text::Terms ReadTerms(const std::filesystem::path& file) try {
 
 class Languages {
  public:
-  Languages(const std::filesystem::path& folder, Log& log) : log_(log) {
-    read_["English"] = ReadTerms(folder / "English.json");
-    // A language's name comes from the settings, so it is only ever matched against these, never made a path.
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-      const std::filesystem::path& file = entry.path();
-      if (file.extension() == ".json") unread_[file.stem()] = file;
-    }
+  Languages(std::filesystem::path folder, Log& log)
+      : log_(log), folder_(std::move(folder)), unread_(LanguagesIn(folder_)) {
+    read_["English"] = ReadTerms(folder_ / "English.json");
   }
 
+  // A language's name comes from the settings, so it is only ever matched against the files, never made a
+  // path of its own.
   const Text::Terms* Find(const std::string& language) try {
     if (read_.contains(language)) return &read_[language];
     const auto unread = unread_.extract(language);
-    return unread ? &(read_[language] = ReadTerms(unread.mapped())) : nullptr;
+    return unread ? &(read_[language] = ReadTerms(folder_ / (unread.value() + ".json"))) : nullptr;
   } catch (const std::runtime_error& failure) {
     log_.Error(failure.what());
     return nullptr;
@@ -39,11 +37,21 @@ class Languages {
 
  private:
   Log& log_;
-  std::map<std::string, std::filesystem::path> unread_;
+  std::filesystem::path folder_;
+  std::set<std::string, std::less<>> unread_;
   std::map<std::string, Text::Terms> read_;
 };
 
 }  // namespace
+
+std::set<std::string, std::less<>> LanguagesIn(const std::filesystem::path& folder) {
+  std::set<std::string, std::less<>> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    const std::filesystem::path& file = entry.path();
+    if (file.extension() == ".json") names.insert(file.stem());
+  }
+  return names;
+}
 
 Text::Library OpenTextLibrary(const std::filesystem::path& folder, Log& log) {
   return [languages = std::make_shared<Languages>(folder, log)](std::string_view language) {

@@ -1,6 +1,7 @@
 // The save file on a real disk, when the game is killed in the middle of saving and when the disk is full.
 #include "desktop/services/disk_files.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -158,6 +159,24 @@ TEST(SavingOnDisk, OnlyRegularFilesOfASaneSizeAreRead) {
   EXPECT_TRUE(fs::is_fifo(folder.path() / "TempUser_DATA.unreadable-1"));
 }
 
+// A named pipe, a folder or a device where the game keeps a file is the player's doing, and stays as it was.
+TEST(FilesOnDisk, AWriteLeavesWhatIsNoRegularFileAsItWas) {
+  const TemporaryFolder folder;
+  const fs::path pipe = folder.path() / "pipe", inner = folder.path() / "folder",
+                 device = folder.path() / "device";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  fs::create_directory(inner);
+  fs::create_symlink("/dev/null", device);
+  DiskFiles files(folder.path());
+  for (const fs::path& path : {pipe, inner, device}) {
+    const fs::file_type before = fs::status(path).type();
+    EXPECT_THAT(files.Write(path.filename().string(), "bytes", Files::Durability::Quick),
+                AllOf(HasSubstr(path.string()), HasSubstr("not a regular file")));
+    EXPECT_EQ(fs::status(path).type(), before) << path;
+  }
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 3);
+}
+
 // As a disk that fills up: a write fails once a file would pass `bytes`.
 class FullDisk {
  public:
@@ -221,6 +240,48 @@ TEST(AnalyticsOnDisk, AFullDiskWritesWholeEventsOrNone) {
   EXPECT_THAT(ReadFile(folder.path() / "analytics.jsonl").bytes,
               Optional(EndsWith("\"after\", \"parameters\": null}\n")));
   EXPECT_THAT(disk.log().errors, AllOf(Not(IsEmpty()), Each(HasSubstr("analytics.jsonl : File too large"))));
+}
+
+// A pipe in the analytics file's place would hold every start until something read it.
+TEST(AnalyticsOnDisk, APipeInPlaceOfEitherFileIsLeftAloneAndSaidOnce) {
+  const TemporaryFolder folder;
+  const OnDisk disk(folder.path());
+  const fs::path newer = folder.path() / "analytics.jsonl", older = folder.path() / "analytics.jsonl.1";
+  const auto addSome = [&](AnalyticsLog& events) {
+    for (int i = 0; i < 50; ++i) {
+      events.Add("event" + std::to_string(i), std::nullopt);
+      events.Flush();
+    }
+  };
+
+  // With something reading it, then with nothing.
+  ASSERT_EQ(mkfifo(newer.c_str(), 0600), 0);
+  {
+    const Descriptor reader(newer, O_RDONLY | O_NONBLOCK);
+    AnalyticsLog events(folder.path());
+    addSome(events);
+    char received;
+    EXPECT_LE(read(reader.number(), &received, 1), 0) << "an event went into the pipe";
+  }
+  {
+    AnalyticsLog events(folder.path());
+    addSome(events);
+  }
+  EXPECT_TRUE(fs::is_fifo(newer));
+  EXPECT_THAT(disk.log().errors, ElementsAre(HasSubstr(newer.string() + " : not a regular file"),
+                                             HasSubstr(newer.string() + " : not a regular file")));
+
+  // The events that cannot make room are dropped, and the file keeps to its limit.
+  fs::remove(newer);
+  ASSERT_EQ(mkfifo(older.c_str(), 0600), 0);
+  disk.log().errors.clear();
+  {
+    AnalyticsLog events(folder.path(), 300);
+    addSome(events);
+  }
+  EXPECT_TRUE(fs::is_fifo(older));
+  EXPECT_LE(fs::file_size(newer), 300u);
+  EXPECT_THAT(disk.log().errors, ElementsAre(HasSubstr(older.string() + " : not a regular file")));
 }
 
 }  // namespace

@@ -1,20 +1,28 @@
-// The settings file when the disk fills up and frees again.
+// The settings file when the disk fills up and frees again, and what it does with what it cannot use.
 #include "desktop/services/settings_file.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
+#include <nlohmann/json.hpp>
+
+#include "desktop/services/disk_files.h"
+#include "playtest/rig.h"
 #include "support/fakes.h"
 
 namespace sb {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 using testing::SizeIs;
+
+const SettingsFile::Languages kLanguages = {"English", "Korean"};
 
 TEST(SettingsFile, AFullDiskIsLoggedOnceAndNothingSetIsLostWhenItFreesAgain) {
   FakeFiles disk;
   FakeLog log;
-  SettingsFile settings(disk, log);
+  SettingsFile settings(disk, log, kLanguages);
   disk.full = true;
   settings.Set("BGM_Mute", 1);
   for (int flush = 0; flush < 3; ++flush) settings.Flush();
@@ -25,7 +33,7 @@ TEST(SettingsFile, AFullDiskIsLoggedOnceAndNothingSetIsLostWhenItFreesAgain) {
   disk.full = false;
   settings.Flush();
   FakeLog quiet;
-  const SettingsFile reread(disk, quiet);
+  const SettingsFile reread(disk, quiet, kLanguages);
   EXPECT_EQ(reread.Get("BGM_Mute", 0), 1);
   EXPECT_EQ(reread.Get("Language", std::string()), "Korean");
 
@@ -43,7 +51,7 @@ TEST(SettingsFile, AValueTheGameCannotUseIsNamedAndLeftOut) {
       "Effect_Mute": 1, "[AdsDisable]": 2, "Language": 7, "bought.product": 9223372036854775807,
       "other.product": 1})";
   FakeLog log;
-  SettingsFile settings(disk, log);
+  SettingsFile settings(disk, log, kLanguages);
   EXPECT_THAT(
       log.errors,
       testing::UnorderedElementsAre(
@@ -51,7 +59,7 @@ TEST(SettingsFile, AValueTheGameCannotUseIsNamedAndLeftOut) {
           R"(settings.json: "EffectSound_Volume" was 1e+30, now 0)",
           R"(settings.json: "BGM_Mute" must be 0 or 1, so it is left out)",
           R"(settings.json: "[AdsDisable]" must be 0 or 1, so it is left out)",
-          R"(settings.json: "Language" must be a text, so it is left out)",
+          R"(settings.json: "Language" must be the name of one of the game's languages, not 7, so it is left out)",
           R"(settings.json: "bought.product" must be a whole number, a number or a text, so it is left out)"));
   EXPECT_EQ(settings.Find("BGsound_volume"), std::nullopt);
   EXPECT_EQ(settings.Get("EffectSound_Volume", -1.f), 0);
@@ -61,9 +69,52 @@ TEST(SettingsFile, AValueTheGameCannotUseIsNamedAndLeftOut) {
   // What it writes, it reads back without a word.
   settings.Flush();
   FakeLog quiet;
-  const SettingsFile reread(disk, quiet);
-  EXPECT_THAT(quiet.errors, testing::IsEmpty());
+  const SettingsFile reread(disk, quiet, kLanguages);
+  EXPECT_THAT(quiet.errors, IsEmpty());
   EXPECT_EQ(reread.Get("Effect_Mute", 0), 1);
+}
+
+// Each file is all that the settings hold; what is mended is written at once, and read back without a word.
+TEST(SettingsFile, WhatWasMendedIsWrittenBackMendedAndAlwaysAsAnObject) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({"BGM_Mute": 2})", "{}"},
+      {R"({"Language": 7})", "{}"},
+      {R"({"Language": "Klingon"})", "{}"},
+      {R"({"Language": ""})", "{}"},
+      {R"({"Language": "Korean", "Effect_Mute": [1]})", R"({"Language":"Korean"})"},
+      {R"({"BGsound_volume": 5})", R"({"BGsound_volume":0.0})"},
+      {R"({"EffectSound_Volume": -1000.5})", R"({"EffectSound_Volume":-80.0})"},
+  };
+  for (const auto& [file, mended] : cases) {
+    SCOPED_TRACE(file);
+    FakeFiles disk;
+    disk.files["settings.json"] = file;
+    FakeLog log;
+    const SettingsFile settings(disk, log, kLanguages);
+    EXPECT_THAT(log.errors, SizeIs(1));
+    EXPECT_EQ(nlohmann::json::parse(disk.files.at("settings.json")).dump(), mended);
+    FakeLog quiet;
+    const SettingsFile reread(disk, quiet, kLanguages);
+    EXPECT_THAT(quiet.errors, IsEmpty());
+  }
+}
+
+TEST(SettingsFile, AFileThatCannotBeReadIsLeftAsItIsAndTheDefaultsServe) {
+  const TemporaryFolder folder;
+  const std::filesystem::path pipe = folder.path() / "settings.json";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  DiskFiles disk(folder.path());
+  FakeLog log;
+  {
+    SettingsFile settings(disk, log, kLanguages);
+    EXPECT_EQ(settings.Find("BGM_Mute"), std::nullopt);
+    settings.Set("BGM_Mute", 1);
+    settings.Flush();
+  }
+  EXPECT_THAT(log.errors, ElementsAre(testing::AllOf(testing::HasSubstr("settings.json: not a regular file"),
+                                                     testing::EndsWith("it is left as it is)"))));
+  EXPECT_TRUE(std::filesystem::is_fifo(pipe));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "desktop/services/stand_ins.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <fstream>
 
@@ -69,6 +70,29 @@ TEST_F(SpoiltSocialFiles, ACloudCopyThatCannotBeUsedIsSetAside) {
   EXPECT_FALSE(*answer);
   EXPECT_EQ(Read("cloud_save.json.unreadable-1"), kDeep);
   EXPECT_THAT(log().errors, ElementsAre(HasSubstr("nested more than")));
+}
+
+// A pipe that nothing writes would hold the game for ever; it is the player's, so it stays where it is.
+TEST_F(SpoiltSocialFiles, BoardsOrACopyThatAreNoFileAreLeftAsTheyAre) {
+  for (const char* name : {"leaderboards.json", "cloud_save.json"}) {
+    ASSERT_EQ(mkfifo((folder.path() / name).c_str(), 0600), 0);
+  }
+  std::vector<bool> outcomes;
+  std::optional<std::optional<std::string>> copy;
+  SignedIn().ReportScore("board-1", 12, [&](bool success) { outcomes.push_back(success); });
+  social.SaveCopy("progress", [&](bool success) { outcomes.push_back(success); });
+  social.LoadCopy([&](std::optional<std::string> bytes) { copy = std::move(bytes); });
+  social.Poll(0);
+  EXPECT_THAT(outcomes, ElementsAre(false, false));
+  ASSERT_TRUE(copy);
+  EXPECT_FALSE(*copy);
+  for (const char* name : {"leaderboards.json", "cloud_save.json"})
+    EXPECT_TRUE(fs::is_fifo(folder.path() / name));
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 2);
+  EXPECT_THAT(log().errors,
+              ElementsAre(HasSubstr("leaderboards.json: not a regular file; it is left as it is"),
+                          HasSubstr("cloud_save.json: not a regular file"),
+                          HasSubstr("cloud_save.json: not a regular file; it is left as it is")));
 }
 
 }  // namespace
