@@ -41,8 +41,11 @@ void Cursemovespeed::OnUpdate() {
 void Cursemovespeed::Begin() {
   Taunt();
   if (!std::exchange(firstPopup, true)) {
-    object().Need<GameManager>().OnPauseClick_NoPopUp(true);
-    CurseWarning_Panel->SetActive(true);
+    GameManager& manager = object().Need<GameManager>();
+    manager.OpenWhenFree(*CurseWarning_Panel, [&manager, panel = CurseWarning_Panel] {
+      manager.OnPauseClick_NoPopUp(true);
+      panel->SetActive(true);
+    });
   }
   orginspeed = ThePlayer<DirectionalMove>().speedOrigin;
   CurseIcon->SetActive(true);
@@ -116,13 +119,17 @@ void HideAfter::OnEnable() {
 }
 
 void VoduraCurse_Info::OpenCurseInfo() {
-  Sounds().PopUpSound->Play();
-  Curse_Info->SetActive(true);
+  TheController<GameManager>().OpenWhenFree(*Curse_Info, [info = Curse_Info] {
+    Sounds().PopUpSound->Play();
+    TheController<GameManager>().OnPauseClick_NoPopUp(true);
+    info->SetActive(true);
+  });
 }
 
 void VoduraCurse_Info::CloseCureseInfo() {
   Sounds().PopDownSound->Play();
   Curse_Info->SetActive(false);
+  TheController<GameManager>().OnPauseClick_NoPopUp(false);
 }
 
 void VSBossBottomText::OnStart() {

@@ -43,21 +43,6 @@ Bubble AddBubble(Object& hud, std::string name, int stage) {
   return {bubble, text};
 }
 
-// Holds the run while the curse is explained, and lets it go on when the explanation closes.
-class HoldsTheRun final : public Component {
- public:
-  Ref<Object> panel;
-
- private:
-  void OnUpdate() override {
-    if (panel->activeSelf() == held_) return;
-    held_ = !held_;
-    object().Need<GameManager>().OnPauseClick_NoPopUp(held_);
-  }
-
-  bool held_ = false;
-};
-
 // What the curse does, for a player who taps its badge.
 VoduraCurse_Info& AddInfoPopup(Object& controller) {
   const Dialog dialog = Popup("Curse_Info", "CurseTitle", {900, 700});
@@ -66,7 +51,7 @@ VoduraCurse_Info& AddInfoPopup(Object& controller) {
   VoduraCurse_Info& info = dialog.root.Add<VoduraCurse_Info>();
   info.Curse_Info = dialog.root;
   CloseButton(dialog.window, Call<&VoduraCurse_Info::CloseCureseInfo>(info));
-  controller.Add<HoldsTheRun>().panel = dialog.root;
+  controller.Need<GameManager>().Panels.push_back(dialog.root);
   return info;
 }
 
@@ -167,6 +152,7 @@ void RegisterThresholds(const Cursemovespeed& curse) {
 void AddCurse(const Stage& stage) {
   Cursemovespeed& curse = stage.controller.Add<Cursemovespeed>();
   curse.CurseWarning_Panel = AddWarningPanel();
+  stage.manager.Panels.push_back(curse.CurseWarning_Panel);
   curse.CurseWarning_Text = AddStackNotice();
   AddBadge(stage.hud, curse);
   const Bubble taunt = AddBubble(stage.hud, "BossMent", stage.number);
@@ -188,6 +174,7 @@ void BuildBossWarning() {
   const Dialog dialog = Popup("VSBossBottomText", "BossWarningTitle", {940, 1000});
   VSBossBottomText& warning = dialog.root.Add<VSBossBottomText>();
   warning.Background = dialog.root;
+  stage.manager.Panels.push_back(dialog.root);
   SoundOnEnable(dialog.root, "boss_warning");
   Glow(dialog.body, Pin(anchor::kTop, {0, -40}, {360, 360}), kDanger.WithAlpha(0.6f));
   Icon(dialog.body, Pin(anchor::kTop, {0, 0}, {240, 240}), BossIcon(stage.number))
