@@ -55,6 +55,8 @@ class Launch {
     if (frames_++ % kFramesPerLook == 0) {
       watch_.Look(static_cast<double>(frames_) * pilot_.frameSeconds());
       if (InARun()) tally_.minutesInRuns += kFramesPerLook * pilot_.frameSeconds() / 60;
+    } else {
+      watch_.LookAtPanels();
     }
     if (tally_.scenes.insert(SceneName()).second)
       fmt::print(stderr, "monkey: minute {:.1f}, first visit to \"{}\"\n", tally_.minutes + minutes(),
