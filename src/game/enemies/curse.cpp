@@ -17,6 +17,8 @@ constexpr float kCountdown = 30, kSlowing = 0.95f;
 
 bool InStoryStage() { return SceneStage() >= 1 && SceneStage() <= kFinalStage; }
 int Threshold() { return TheController<Cursemovespeed>().existEnemy; }
+// Where there is no king, the crowd itself curses her.
+std::string CurseName() { return Translate(InStoryStage() ? "천왕의 저주가" : "CurseNameEndless"); }
 
 }  // namespace
 
@@ -73,8 +75,7 @@ void Cursemovespeed::Deepen() {
   ++curseCount;
   CurseWarning_Text->object().SetActive(true);
   CurseWarning_Text->color.a = 1;
-  CurseWarning_Text->SetText(Translate("천왕의 저주가") + " " + N0(curseCount) +
-                             Translate("중첩 되었습니다."));
+  CurseWarning_Text->SetText(CurseName() + " " + N0(curseCount) + Translate("중첩 되었습니다."));
   CurseEffect->SetActive(true);
   CurseAura->SetActive(true);
 }
@@ -83,7 +84,7 @@ void Cursemovespeed::Lift() {
   if (curseCount > 0) RestoreSpeed();
   startCurse = false;
   ResetCurse();
-  CurseWarning_Text->SetText(Translate("천왕의 저주가") + " " + Translate("해제되었습니다."));
+  CurseWarning_Text->SetText(CurseName() + " " + Translate("해제되었습니다."));
 }
 
 void Cursemovespeed::ResetCurse() {
