@@ -6,7 +6,9 @@
 #include <nlohmann/json.hpp>
 
 #include "game/core/database.h"
+#include "game/enemies/curse.h"
 #include "game/pools/pool.h"
+#include "game/progression/level_up.h"
 #include "game/run/game_manager.h"
 #include "game/run/lookup.h"
 #include "playtest/watch.h"
@@ -65,6 +67,19 @@ const Fault kFaults[] = {
      "paused for 180 s with nothing to tap"},
     {"a run that stands still", [](Watched& run) { run.watch.Look(Watch::kStillness / 2); },
      "the run has stood still"},
+    {"a run that goes on under a panel",
+     [](Watched& run) {
+       TheController<CTRL_LevelupPanel>().LevelupPanel_obj->SetActive(true);
+       run.watch.LookAtPanels();
+       run.rig.pilot().Frame();
+     },
+     "under LevelupPanel, which holds it"},
+    {"two panels at once",
+     [](Watched&) {
+       TheController<GameManager>().PausePanel->SetActive(true);
+       TheController<Cursemovespeed>().CurseWarning_Panel->SetActive(true);
+     },
+     "CurseWarning_Panel and PausePanel are up at once"},
 };
 
 TEST(Watch, NamesEachFaultAndWhere) {

@@ -55,6 +55,8 @@ class Launch {
     if (frames_++ % kFramesPerLook == 0) {
       watch_.Look(static_cast<double>(frames_) * pilot_.frameSeconds());
       if (InARun()) tally_.minutesInRuns += kFramesPerLook * pilot_.frameSeconds() / 60;
+    } else {
+      watch_.LookAtPanels();
     }
     if (tally_.scenes.insert(SceneName()).second)
       fmt::print(stderr, "monkey: minute {:.1f}, first visit to \"{}\"\n", tally_.minutes + minutes(),
@@ -74,6 +76,7 @@ class Launch {
     const std::vector<std::string> controls = pilot_.Controls();
     if (controls.empty()) return Wait();
     std::vector<int> appeal;
+    appeal.reserve(controls.size());
     for (const std::string& control : controls) appeal.push_back(Appeal(control));
     const std::string& chosen =
         controls[std::discrete_distribution<size_t>(appeal.begin(), appeal.end())(dice())];

@@ -73,6 +73,7 @@ std::string WhatDoesNotLoadBack(const Data& data) {
 }
 
 void Watch::Look(double now) {
+  LookAtPanels();
   LookAtNumbers();
   LookAtPools();
   LookAtSave();
@@ -84,6 +85,24 @@ void Watch::LookAtLastSave() const {
   const std::optional<Data> saved = content.bytes ? Deserialize(*content.bytes) : std::nullopt;
   if (!saved) Fault("after quitting, the save file cannot be read: " + content.error);
   if (!(*saved == Database::data)) Fault("after quitting, the save file holds an older record than the game");
+}
+
+void Watch::LookAtPanels() {
+  const GameManager* manager = FindOn<GameManager>("GameController");
+  std::vector<Object*> shown;
+  if (manager) {
+    for (const Ref<Object>& panel : manager->Panels)
+      if (panel && panel->activeSelf()) shown.push_back(panel.get());
+  }
+  if (shown.size() > 1)
+    Fault(fmt::format("{} and {} are up at once, the one drawn through the other", shown[0]->name,
+                      shown[1]->name));
+  Object* up = shown.empty() ? nullptr : shown.front();
+  if (up && up == panelSeen_.get() && Time::now > clockSeen_)
+    Fault(fmt::format("the run went on for {:.3f} s under {}, which holds it", Time::now - clockSeen_,
+                      up->name));
+  panelSeen_ = up;
+  clockSeen_ = Time::now;
 }
 
 void Watch::LookAtNumbers() const {

@@ -1,6 +1,7 @@
 // What the monkey looks for while it plays: a number that is not finite, a negative balance, an object queued
-// twice in a pool, a save that does not load back equal, a paused game with nothing to tap, and a run that
-// cannot go on. `Look` throws std::runtime_error on the first it finds, saying what and where.
+// twice in a pool, a save that does not load back equal, a paused game with nothing to tap, a run that cannot
+// go on, a run that goes on under a panel and two panels up at once. `Look` throws std::runtime_error on the
+// first it finds, saying what and where.
 #pragma once
 
 #include <fmt/core.h>
@@ -21,13 +22,16 @@ class Watch {
   // Panels answered at random may keep a run paused a while, but the bot answers them too.
   static constexpr double kLongPause = 600;
 
-  Watch(const Pilot& pilot, std::filesystem::path dataFolder)
-      : pilot_(pilot), saveFile_(std::move(dataFolder) / "TempUser_DATA") {}
+  Watch(const Pilot& pilot, const std::filesystem::path& dataFolder)
+      : pilot_(pilot), saveFile_(dataFolder / "TempUser_DATA") {}
 
   // `now` counts virtual seconds of this launch, whatever the world's clock does.
   void Look(double now);
   // For the launch's last look, once its quit steps have run: the file holds the record as it stands.
   void LookAtLastSave() const;
+  // Cheap enough for every frame, and `Look` does it too: the game clock does not move from one frame to the
+  // next under a panel that holds the run, and no two such panels are up at once.
+  void LookAtPanels();
 
  private:
   // Something that should hold, and may fail for a while, but not for longer than `patience`.
@@ -53,6 +57,8 @@ class Watch {
   Condition stuck_{kPatience}, fallen_{kPatience}, slowRun_{kStillness}, pausedRun_{kLongPause};
   std::string progress_;
   double stillSince_ = 0;
+  Ref<Object> panelSeen_;
+  double clockSeen_ = 0;
 };
 
 // A record that reads back as something else, or not at all; empty when it comes back equal.

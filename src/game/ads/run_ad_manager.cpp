@@ -184,9 +184,9 @@ void AdmobAdManager::ShowRewardAd_InterstitialAD() {
 }
 
 void AdmobAdManager::EndAdsBreak() {
-  if (ADBreakPanel->activeSelf() && !PanelHoldsThePause())
-    TheController<GameManager>().OnPauseClick_NoPopUp(false);
+  const bool shown = ADBreakPanel->activeSelf();
   ADBreakPanel->SetActive(false);
+  if (shown) TheController<GameManager>().OnPauseClick_NoPopUp(false);
   AwaitAdsBreak();
 }
 

@@ -17,6 +17,8 @@ constexpr float kCountdown = 30, kSlowing = 0.95f;
 
 bool InStoryStage() { return SceneStage() >= 1 && SceneStage() <= kFinalStage; }
 int Threshold() { return TheController<Cursemovespeed>().existEnemy; }
+// Where there is no king, the crowd itself curses her.
+std::string CurseName() { return Translate(InStoryStage() ? "천왕의 저주가" : "CurseNameEndless"); }
 
 }  // namespace
 
@@ -41,8 +43,11 @@ void Cursemovespeed::OnUpdate() {
 void Cursemovespeed::Begin() {
   Taunt();
   if (!std::exchange(firstPopup, true)) {
-    object().Need<GameManager>().OnPauseClick_NoPopUp(true);
-    CurseWarning_Panel->SetActive(true);
+    GameManager& manager = object().Need<GameManager>();
+    manager.OpenWhenFree(*CurseWarning_Panel, [&manager, panel = CurseWarning_Panel] {
+      manager.OnPauseClick_NoPopUp(true);
+      panel->SetActive(true);
+    });
   }
   orginspeed = ThePlayer<DirectionalMove>().speedOrigin;
   CurseIcon->SetActive(true);
@@ -70,8 +75,7 @@ void Cursemovespeed::Deepen() {
   ++curseCount;
   CurseWarning_Text->object().SetActive(true);
   CurseWarning_Text->color.a = 1;
-  CurseWarning_Text->SetText(Translate("천왕의 저주가") + " " + N0(curseCount) +
-                             Translate("중첩 되었습니다."));
+  CurseWarning_Text->SetText(CurseName() + " " + N0(curseCount) + Translate("중첩 되었습니다."));
   CurseEffect->SetActive(true);
   CurseAura->SetActive(true);
 }
@@ -80,7 +84,7 @@ void Cursemovespeed::Lift() {
   if (curseCount > 0) RestoreSpeed();
   startCurse = false;
   ResetCurse();
-  CurseWarning_Text->SetText(Translate("천왕의 저주가") + " " + Translate("해제되었습니다."));
+  CurseWarning_Text->SetText(CurseName() + " " + Translate("해제되었습니다."));
 }
 
 void Cursemovespeed::ResetCurse() {
@@ -116,13 +120,17 @@ void HideAfter::OnEnable() {
 }
 
 void VoduraCurse_Info::OpenCurseInfo() {
-  Sounds().PopUpSound->Play();
-  Curse_Info->SetActive(true);
+  TheController<GameManager>().OpenWhenFree(*Curse_Info, [info = Curse_Info] {
+    Sounds().PopUpSound->Play();
+    TheController<GameManager>().OnPauseClick_NoPopUp(true);
+    info->SetActive(true);
+  });
 }
 
 void VoduraCurse_Info::CloseCureseInfo() {
   Sounds().PopDownSound->Play();
   Curse_Info->SetActive(false);
+  TheController<GameManager>().OnPauseClick_NoPopUp(false);
 }
 
 void VSBossBottomText::OnStart() {

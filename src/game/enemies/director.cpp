@@ -101,8 +101,11 @@ void RespawnEnemy::AwaitKillTarget(float kills) {
 void RespawnEnemy::OpenNextStageChoice() {
   if (!NextStagePanel) return;
   MoveNextStage = true;
-  object().Need<GameManager>().OnPauseClick_NoPopUp(true);
-  NextStagePanel->SetActive(true);
+  GameManager& manager = object().Need<GameManager>();
+  manager.OpenWhenFree(*NextStagePanel, [&manager, panel = NextStagePanel] {
+    manager.OnPauseClick_NoPopUp(true);
+    panel->SetActive(true);
+  });
 }
 
 void RespawnEnemy::RaiseLevel(float kills) {

@@ -61,12 +61,6 @@ void OfferTheRestForAds(const CardSlots& slots) {
   }
 }
 
-bool PanelHoldsThePause() {
-  const auto& levelUp = TheController<CTRL_LevelupPanel>();
-  const Ref<Object> panels[] = {levelUp.LevelupPanel_obj, levelUp.LevelupPanel_First,
-                                TheController<CTRL_ChoiceMagicPanel>().ChoiceMagic_Panel,
-                                TheController<RespawnEnemy>().NextStagePanel};
-  return std::ranges::any_of(panels, [](const Ref<Object>& panel) { return panel && panel->activeSelf(); });
-}
+bool PanelHoldsThePause() { return TheController<GameManager>().PanelUp() != nullptr; }
 
 }  // namespace sb

@@ -35,9 +35,9 @@ bool ResumeAfterPanel() {
   ThePlayer<PlayerCtrl>().Invin = true;
   ObjectPool_InvinEffect::Getobject();
   GameManager& GM = TheController<GameManager>();
-  if (!GM.isPause || PanelHoldsThePause()) return false;
+  if (!GM.isPause) return false;
   GM.OnPauseClick_NoPopUp(false);
-  return true;
+  return !GM.isPause;
 }
 
 CTRL_LevelupPanel::CTRL_LevelupPanel() : have_Rewards(CardsOf(std::nullopt)) {
@@ -55,22 +55,28 @@ void CTRL_LevelupPanel::Add_UpgradeMagic(std::string_view magic) {
 void CTRL_LevelupPanel::Select_LevelUp() { Levelup_Choice = DrawCards(have_Rewards, CanBeDrawn); }
 
 void CTRL_LevelupPanel::Load_LevelPanel() {
-  PauseForPanel();
-  Select_LevelUp();
-  // A level-up that comes while one is open starts it afresh.
-  LevelupPanel_obj->SetActive(false);
-  LevelupPanel_obj->SetActive(true);
-  LevelupPanel_obj->Need<ResetPanel_Levelup>().ReSetReward();
+  TheController<GameManager>().OpenWhenFree(*LevelupPanel_obj, [this] {
+    PauseForPanel();
+    Select_LevelUp();
+    // A level-up that comes while one is open starts it afresh.
+    LevelupPanel_obj->SetActive(false);
+    LevelupPanel_obj->SetActive(true);
+    LevelupPanel_obj->Need<ResetPanel_Levelup>().ReSetReward();
+  });
 }
 
 void CTRL_LevelupPanel::Load_AD_LevelPanel() {
-  PauseForPanel();
-  LevelupPanel_First->SetActive(true);
+  TheController<GameManager>().OpenWhenFree(*LevelupPanel_First, [this] {
+    PauseForPanel();
+    LevelupPanel_First->SetActive(true);
+  });
 }
 
 void CTRL_LevelupPanel::Close_LevelPanel() {
   LevelupPanel_obj->SetActive(false);
-  if (ResumeAfterPanel()) TheController<GameManager>().PauseEnemyNoPopUp(false);
+  GameManager& GM = TheController<GameManager>();
+  if (GM.isPause) GM.RestartEnemiesWithTheRun();
+  ResumeAfterPanel();
 }
 
 void ResetPanel_Levelup::OnEnable() {

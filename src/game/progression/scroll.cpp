@@ -39,12 +39,14 @@ void MagicScroll::OnContactStay(Object& other) {
 }
 
 void CTRL_ChoiceMagicPanel::Load_ChoiceMagicPanel() {
-  PauseForPanel();
-  ChoiceMagic_Panel->SetActive(true);
-  ChoiceNormalMagic_Panel->SetActive(true);
-  ChoiceAddMagic_Panel->SetActive(false);
-  Select_Magic();
-  ChoiceMagic_Panel->Need<ResetPanel_ChoiceMagic>().ReSetReward();
+  TheController<GameManager>().OpenWhenFree(*ChoiceMagic_Panel, [this] {
+    PauseForPanel();
+    ChoiceMagic_Panel->SetActive(true);
+    ChoiceNormalMagic_Panel->SetActive(true);
+    ChoiceAddMagic_Panel->SetActive(false);
+    Select_Magic();
+    ChoiceMagic_Panel->Need<ResetPanel_ChoiceMagic>().ReSetReward();
+  });
 }
 
 void CTRL_ChoiceMagicPanel::Select_Magic() {

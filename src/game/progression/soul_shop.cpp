@@ -22,9 +22,11 @@ constexpr int kBasePrices[kTimedBuffCount] = {1000, 500, 1500, 500, 1500, 500, 1
 
 void SoulShopOpener::OpenFor(const Object& other) {
   if (open || !other.HasTag("Player") || PlayerIsDead()) return;
-  TheController<GameManager>().OnPauseClick_NoPopUp(true);
-  TheController<CTRL_Buff>().SoulShop_Panel->SetActive(true);
   open = true;
+  TheController<GameManager>().OpenWhenFree(*TheController<CTRL_Buff>().SoulShop_Panel, [] {
+    TheController<GameManager>().OnPauseClick_NoPopUp(true);
+    TheController<CTRL_Buff>().SoulShop_Panel->SetActive(true);
+  });
 }
 
 void God::OnEnable() {

@@ -108,6 +108,7 @@ void GameManager::OffMagic() {
 void GameManager::OnPauseClick() {
   ThePlayer<PlayerCtrl>().Invin = true;
   if (!CanPauseHere() || noPopupPause) return;
+  resumeWanted_ = false;
   ObjectPool_InvinEffect::Getobject();
   Database::SaveData();
   SetPaused(!isPause);
@@ -130,15 +131,70 @@ void GameManager::OnBackground(bool inBackground) {
 void GameManager::OnPauseClick_NoPopUp(bool pause) {
   ThePlayer<PlayerCtrl>().Invin = true;
   if (!CanPauseHere() || PlayerIsDead() || popupPause) return;
+  resumeWanted_ = !pause && PanelUp();
+  if (!pause && (resumeWanted_ || OpenTheNextPanel())) return;
   SetPaused(pause);
   noPopupPause = pause;
   Show(Background_Panel, pause);
+}
+
+Object* GameManager::PanelUp() const {
+  for (const Ref<Object>& panel : Panels)
+    if (panel && panel->activeSelf()) return panel.get();
+  return nullptr;
+}
+
+bool GameManager::CanOpenAPanel() const {
+  return !PanelUp() && !popupPause && !PlayerIsDead() && !ThePlayer<PlayerCtrl>().RevivalMode;
+}
+
+void GameManager::OpenWhenFree(Object& panel, std::function<void()> open) {
+  // A level-up that comes while its panel is up starts it afresh.
+  if (PanelUp() == &panel) return open();
+  if (std::ranges::none_of(waiting_, [&panel](const Waiting& entry) { return entry.panel.get() == &panel; }))
+    waiting_.push_back({panel, std::move(open)});
+  if (CanOpenAPanel()) OpenTheNextPanel();
+}
+
+bool GameManager::OpenTheNextPanel() {
+  while (!waiting_.empty() && CanOpenAPanel()) {
+    Waiting next = std::move(waiting_.front());
+    waiting_.pop_front();
+    if (!next.panel) continue;
+    next.open();
+    return true;
+  }
+  return false;
+}
+
+void GameManager::ClearForDiePanel() {
+  for (auto panel = Panels.rbegin(); panel != Panels.rend(); ++panel) {
+    if (!*panel || panel->get() == DiePanel.get() || !(*panel)->activeSelf()) continue;
+    (*panel)->SetActive(false);
+    waiting_.push_front({*panel, [this, shown = *panel] {
+                           if (!isPause) OnPauseClick_NoPopUp(true);
+                           if (shown) shown->SetActive(true);
+                         }});
+  }
+}
+
+// Where the pause is kept: no panel stands over a run that goes on, and none waits once the way is clear.
+void GameManager::OnLateUpdate() {
+  if (!CanPauseHere()) return;
+  if (PanelUp()) {
+    if (!isPause) OnPauseClick_NoPopUp(true);
+  } else if (std::exchange(resumeWanted_, false)) {
+    OnPauseClick_NoPopUp(false);
+  } else {
+    OpenTheNextPanel();
+  }
 }
 
 void GameManager::SetPaused(bool pause) {
   isPause = pause;
   Time::scale = pause ? 0 : 1;
   SetEveryoneMoving(!pause);
+  if (!pause && std::exchange(restartEnemies_, false)) PauseEnemyNoPopUp(false);
 }
 
 void GameManager::PauseEnemyNoPopUp(bool pause) {

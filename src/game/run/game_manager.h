@@ -1,5 +1,8 @@
 #pragma once
 
+#include <deque>
+#include <functional>
+
 #include "game/run/lookup.h"
 #include "game/run/spells/spell.h"
 #include "platform/visual/ground.h"
@@ -13,6 +16,9 @@ class GameManager final : public Component {
   Ref<Object> Background_Panel, PausePanel, StartPanel, DiePanel, EndBossPopUp, BloodScreen, MagicCooltime;
   Ref<Object> After4Stage_Popup;
   std::array<Ref<Object>, 3> Character;
+  // Every panel that holds the run while it is up. They come one at a time, and the run goes on only once the
+  // last has closed.
+  std::vector<Ref<Object>> Panels;
   std::shared_ptr<GroundMaterial> Groundmat;
   const GroundTexture* firstGroundTex = nullptr;
 
@@ -51,8 +57,19 @@ class GameManager final : public Component {
   // What the pause button and going to the background do: only a save while she is dying, and nothing while
   // already paused.
   void PauseIfPlaying();
+  // A resume while one of `Panels` is still up waits for it, and a panel waiting its turn opens instead.
   void OnPauseClick_NoPopUp(bool pause);
   void PauseEnemyNoPopUp(bool pause);
+  // The enemies move again when the run next goes on, which may be after other panels.
+  void RestartEnemiesWithTheRun() { restartEnemies_ = true; }
+
+  // The one of `Panels` that is up, or null.
+  Object* PanelUp() const;
+  // For a panel that comes by itself: `open` runs at once when no other panel is up and she is on her feet,
+  // or else once the others have closed, in the order they came. A panel already waiting is not asked twice.
+  void OpenWhenFree(Object& panel, std::function<void()> open);
+  // The die panel takes the screen: whatever panel was up steps aside, and comes back after a revival.
+  void ClearForDiePanel();
 
   void ActiveDamageText(Object& target, float damage);
   void ActiveDamageText(Object& target, std::string text);
@@ -74,9 +91,21 @@ class GameManager final : public Component {
   void OnCreate() override;
   void OnStart() override;
   void OnBackground(bool inBackground) override;
+  void OnLateUpdate() override;
 
   Routine PlayTime_Timer();
   void SetPaused(bool pause);
+  bool CanOpenAPanel() const;
+  bool OpenTheNextPanel();
+
+  struct Waiting {
+    Ref<Object> panel;
+    std::function<void()> open;
+  };
+  std::deque<Waiting> waiting_;
+  // A panel closed and asked for the run to go on while another was still up.
+  bool resumeWanted_ = false;
+  bool restartEnemies_ = false;
 
   std::array<bool, kSpellCount> have_{};
 };

@@ -23,6 +23,7 @@ void PlayerDie::OnUpdate() {
   if (!std::exchange(isDieSound, true)) Sounds().DieSound->Play();
   if (curTime > 0.35f && !std::exchange(timechange, true)) Time::scale = 0.5f;
   if (curTime <= 1) return;
+  manager.ClearForDiePanel();
   if (DiePanel) DiePanel->SetActive(true);
   curTime = 0;
   manager.OnPauseClick();

@@ -20,10 +20,13 @@ using namespace kit;
 constexpr Color kCurse = Hex(0x9B4DFF), kCurseDeep = Hex(0x4A1F7A);
 constexpr float kTauntSeconds = 4;
 
+bool HasAKing(int stage) { return stage >= 1 && stage <= kFinalStage; }
+
+// Where there is no king, the crowd itself curses her.
+std::string TitleIn(int stage) { return HasAKing(stage) ? "CurseTitle" : "CurseTitleEndless"; }
+
 // The king who speaks: a story stage's boss, and in the others the demon king.
-std::string SpeakerOf(int stage) {
-  return BossIcon(stage >= 1 && stage <= kFinalStage ? stage : kFinalStage);
-}
+std::string SpeakerOf(int stage) { return BossIcon(HasAKing(stage) ? stage : kFinalStage); }
 
 struct Bubble {
   Object& object;
@@ -38,42 +41,27 @@ Bubble AddBubble(Object& hud, std::string name, int stage) {
   Icon(bubble, Pin(anchor::kLeft, {10, 0}, {130, 130}), SpeakerOf(stage));
   Object& plate = Plate(bubble, Fill(170, 10, 0, 10), kCream, 44).object();
   Label& text = Words(plate, Fill(30, 10, 30, 10), "", kBody.Sized(36).In(kInk));
-  if (stage == 0 || stage > kFinalStage) text.SetTerm("cursechat_endless");
+  if (!HasAKing(stage)) text.SetTerm("cursechat_endless");
   bubble.SetActive(false);
   return {bubble, text};
 }
 
-// Holds the run while the curse is explained, and lets it go on when the explanation closes.
-class HoldsTheRun final : public Component {
- public:
-  Ref<Object> panel;
-
- private:
-  void OnUpdate() override {
-    if (panel->activeSelf() == held_) return;
-    held_ = !held_;
-    object().Need<GameManager>().OnPauseClick_NoPopUp(held_);
-  }
-
-  bool held_ = false;
-};
-
 // What the curse does, for a player who taps its badge.
-VoduraCurse_Info& AddInfoPopup(Object& controller) {
-  const Dialog dialog = Popup("Curse_Info", "CurseTitle", {900, 700});
+VoduraCurse_Info& AddInfoPopup(Object& controller, int stage) {
+  const Dialog dialog = Popup("Curse_Info", TitleIn(stage), {900, 700});
   Term(dialog.body, Top(20, 200, 20), "CurseStartsInfo", kBody.Sized(40));
   Term(dialog.body, Top(240, 200, 20), "CurseLiftsInfo", kBody.Sized(40));
   VoduraCurse_Info& info = dialog.root.Add<VoduraCurse_Info>();
   info.Curse_Info = dialog.root;
   CloseButton(dialog.window, Call<&VoduraCurse_Info::CloseCureseInfo>(info));
-  controller.Add<HoldsTheRun>().panel = dialog.root;
+  controller.Need<GameManager>().Panels.push_back(dialog.root);
   return info;
 }
 
 // The icon with its stacks, and the countdown to the next. A tap on it tells what the curse does.
-void AddBadge(Object& hud, Cursemovespeed& curse) {
+void AddBadge(Object& hud, Cursemovespeed& curse, int stage) {
   Object& badge = Panel(hud, Pin(anchor::kTop, {0, 350}, {300, 104}), kInk.WithAlpha(0.85f), kRound).object();
-  Tappable(badge, Call<&VoduraCurse_Info::OpenCurseInfo>(AddInfoPopup(curse.object())));
+  Tappable(badge, Call<&VoduraCurse_Info::OpenCurseInfo>(AddInfoPopup(curse.object(), stage)));
   badge.Need<Image>().borderColor = kCurse;
   badge.Need<Image>().border = 5;
   badge.Add<PopIn>();
@@ -109,8 +97,8 @@ void AddInfo(Object& body, float top, std::string term, Component& korean) {
   korean.object().Need<Rect>().place = Top(top + 156, 100, 40);
 }
 
-Object& AddWarningPanel() {
-  const Dialog dialog = Popup("CurseWarning_Panel", "CurseTitle", {940, 1180});
+Object& AddWarningPanel(int stage) {
+  const Dialog dialog = Popup("CurseWarning_Panel", TitleIn(stage), {940, 1180});
   SoundOnEnable(dialog.root, "curse");
   Glow(dialog.body, Pin(anchor::kTop, {0, -40}, {380, 380}), kCurse.WithAlpha(0.75f));
   Icon(dialog.body, Pin(anchor::kTop, {0, 10}, {230, 230}), "curse").object().Add<Pulse>();
@@ -166,9 +154,10 @@ void RegisterThresholds(const Cursemovespeed& curse) {
 
 void AddCurse(const Stage& stage) {
   Cursemovespeed& curse = stage.controller.Add<Cursemovespeed>();
-  curse.CurseWarning_Panel = AddWarningPanel();
+  curse.CurseWarning_Panel = AddWarningPanel(stage.number);
+  stage.manager.Panels.push_back(curse.CurseWarning_Panel);
   curse.CurseWarning_Text = AddStackNotice();
-  AddBadge(stage.hud, curse);
+  AddBadge(stage.hud, curse, stage.number);
   const Bubble taunt = AddBubble(stage.hud, "BossMent", stage.number);
   taunt.object.Add<HideAfter>(kTauntSeconds);
   curse.BossMent = taunt.object;
@@ -188,6 +177,7 @@ void BuildBossWarning() {
   const Dialog dialog = Popup("VSBossBottomText", "BossWarningTitle", {940, 1000});
   VSBossBottomText& warning = dialog.root.Add<VSBossBottomText>();
   warning.Background = dialog.root;
+  stage.manager.Panels.push_back(dialog.root);
   SoundOnEnable(dialog.root, "boss_warning");
   Glow(dialog.body, Pin(anchor::kTop, {0, -40}, {360, 360}), kDanger.WithAlpha(0.6f));
   Icon(dialog.body, Pin(anchor::kTop, {0, 0}, {240, 240}), BossIcon(stage.number))

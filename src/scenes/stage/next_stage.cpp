@@ -93,23 +93,24 @@ void AddCard(Object& window, Choice& panel, int card) {
   });
 }
 
+// Three to a row, so that even the longer words keep the size that a text needs to be read.
 Object& AddLevel(Object& grid, const char* icon, Color tint) {
-  Object& chip = Panel(grid, Centered({226, 68}), tint, kRound).object();
-  Icon(chip, Pin(anchor::kLeft, {8, 0}, {56, 56}), icon);
-  Words(chip, Fill(70, 4, 16, 4), "", kNote.Sized(30).In(kCream).Left().OneLine());
+  Object& chip = Panel(grid, Centered({300, 60}), tint, kRound).object();
+  Icon(chip, Pin(anchor::kLeft, {8, 0}, {50, 50}), icon);
+  Words(chip, Fill(66, 2, 12, 2), "", kNote.Sized(32).In(kCream).Left().OneLine());
   chip.SetActive(false);
   return chip;
 }
 
 void AddLevels(Object& window, Choice& panel) {
-  Object& box = Group(window, "Levels", Top(1566, 290, 70));
-  Object& heading = Term(box, Top(0, 48, 6), "NextStageTaken", kNote.Sized(34).Left()).object();
-  Object& grid = Column(box, Fill(0, 58, 0, 0), 10);
+  Object& box = Group(window, "Levels", Top(1566, 330, 70));
+  Object& heading = Term(box, Top(0, 44, 6), "NextStageTaken", kNote.Sized(34).Left()).object();
+  Object& grid = Column(box, Fill(0, 52, 0, 0), 8);
   heading.Add<EachFrame>([&heading, chips = Ref(grid)] {
     heading.Need<Label>().color.a =
         std::ranges::any_of(chips->children(), [](const Object* chip) { return chip->activeSelf(); }) ? 1 : 0;
   });
-  grid.Need<Stack>().lanes = 4;
+  grid.Need<Stack>().lanes = 3;
   for (int row = 0; row < Choice::kDebuffs; ++row)
     panel.DeBuff[row] = AddLevel(grid, DebuffRowIcon(row), Hex(0x5A2740).WithAlpha(0.92f));
   for (int row = 0; row < Choice::kBuffs; ++row)

@@ -1,6 +1,11 @@
 #include "scenes/stage/stage.h"
 
+#include "game/ads/run_ad_manager.h"
+#include "game/progression/buffs.h"
 #include "game/progression/field_drops.h"
+#include "game/progression/level_up.h"
+#include "game/progression/run_start.h"
+#include "game/progression/scroll.h"
 #include "game/run/spells/magic_ball.h"
 #include "platform/visual/model.h"
 #include "scenes/kit/buttons.h"
@@ -49,6 +54,22 @@ Stage MakeFrame(int number) {
   return {number, controller, player, kit::Screen("Hud", kit::order::kHud), joystick, manager, director};
 }
 
+// Every panel that holds the run. The stage clear is not one: the loot is gathered under it.
+void ListPanels(const Stage& stage) {
+  const auto& levelUp = stage.controller.Need<CTRL_LevelupPanel>();
+  const Ref<Object> panels[] = {stage.manager.StartPanel,
+                                stage.manager.StartPanel->Need<StartPanel>().SuggestionPanel_Mag,
+                                levelUp.LevelupPanel_First,
+                                levelUp.LevelupPanel_obj,
+                                stage.controller.Need<CTRL_ChoiceMagicPanel>().ChoiceMagic_Panel,
+                                stage.director.NextStagePanel,
+                                stage.controller.Need<CTRL_Buff>().SoulShop_Panel,
+                                stage.controller.Need<AdmobAdManager>().ADBreakPanel,
+                                stage.manager.PausePanel,
+                                stage.manager.DiePanel};
+  stage.manager.Panels.insert(stage.manager.Panels.end(), std::begin(panels), std::end(panels));
+}
+
 }  // namespace
 
 Stage BuildStage(int number) {
@@ -75,6 +96,7 @@ Stage BuildStage(int number) {
   AddCooltimeColumn(stage);
   AddTalk(stage);
   AddMusic({"music_stage" + std::to_string(number)});
+  ListPanels(stage);
 
   return stage;
 }

@@ -7,8 +7,9 @@
 namespace sb {
 namespace {
 
-// He is placed almost on top of the player, so he stands a step back, with a circle that still reaches her.
-constexpr Vec3 kStand{0, 0, 1.3f};
+// He is placed almost on top of the player, so his circle lies a step back and still reaches her, and he
+// stands at its far side, where he does not cover her.
+constexpr Vec3 kStand{0, 0, 1.3f}, kFigure{0, 0, 2.5f};
 constexpr float kCircleRadius = 1.8f;
 constexpr float kDescentSeconds = 1.2f, kDescentHeight = 7;
 constexpr Color kSoulBlue = Hex(0x8CD0FF);
@@ -38,7 +39,7 @@ void BuildKeeper(Object& keeper) {
   keeper.Add<Particles>(std::vector{fx::Moved(fx::Motes(kSoulBlue, kCircleRadius), kStand)});
 
   Object& figure = keeper.AddChild("Figure");
-  figure.localPosition = kStand;
+  figure.localPosition = kFigure;
   figure.Add<Model>("God").popIn = true;
   keeper.Add<God>().figure = figure;
   keeper.Add<SoulShop>();

@@ -67,5 +67,21 @@ TEST_F(Curse, ItsBadgeTellsWhatItDoesAndHoldsTheRunWhileThatIsRead) {
   EXPECT_FALSE(manager().isPause);
 }
 
+// The endless stage has no king, so its curse is the crowd's, in the warning, the explanation and the stacks.
+TEST_F(Curse, WhereThereIsNoKingTheCurseIsTheCrowds) {
+  Enter(6);
+  const Cursemovespeed& curse = TheController<Cursemovespeed>();
+  Crowd(curse.existEnemy);
+  Wait(0.5f);
+  EXPECT_TRUE(Shows("The Crowd's Curse"));
+  Tap("Cursemovespeed_Panel::Curse_Panel");
+  Wait(30.1f);
+  EXPECT_TRUE(Shows("Crowd's curse 1"));
+  Tap("VoduraCurse_Info::OpenCurseInfo");
+  Wait(0.5f);
+  EXPECT_TRUE(Shows("The Crowd's Curse"));
+  EXPECT_FALSE(Shows("The King's Curse") || Shows("King's curse 1"));
+}
+
 }  // namespace
 }  // namespace sb
