@@ -10,6 +10,7 @@
 #include "playtest/campaign.h"
 #include "playtest/gallery.h"
 #include "playtest/monkey.h"
+#include "playtest/reference_crowd.h"
 #include "playtest/rig.h"
 #include "playtest/scene_tour.h"
 #include "playtest/script.h"
@@ -74,6 +75,16 @@ void AddBench(CLI::App& cli, const Rig::Options& options) {
   });
 }
 
+void AddReference(CLI::App& cli) {
+  const auto reference = std::make_shared<ReferenceOptions>();
+  CLI::App* command =
+      cli.add_subcommand("reference", "Measure the bench's crowd bare, with flat arrays and with Box2D");
+  command->add_option("--bodies", reference->bodies, "The crowd")->check(CLI::Range(1, 100'000));
+  command->add_option("--seconds", reference->measuredSeconds, "Game seconds measured, after ten")
+      ->check(kFinitePositive);
+  command->callback([reference] { std::cout << MeasureReferenceCrowd(*reference).dump() << std::endl; });
+}
+
 void AddScenes(CLI::App& cli, const Rig::Options& options) {
   const auto tour = std::make_shared<TourOptions>();
   CLI::App* command =
@@ -135,6 +146,7 @@ int main(int argc, char** argv) {
   sb::AddOptions(cli, options);
   sb::AddScript(cli, options);
   sb::AddBench(cli, options);
+  sb::AddReference(cli);
   sb::AddScenes(cli, options);
   sb::AddMonkey(cli, options);
   sb::AddGallery(cli, options);
