@@ -49,6 +49,7 @@ void AddOptions(CLI::App& cli, Rig::Options& options) {
 void AddScript(CLI::App& cli, const Rig::Options& options) {
   CLI::App* command = cli.add_subcommand("script", "Run one command a line, from FILE or standard input");
   const CLI::Option* path = command->add_option("FILE")->check(CLI::ExistingFile);
+  command->footer(ScriptCommands());
   command->callback([&options, path] {
     std::ifstream file;
     if (*path) file.open(path->as<std::string>());
