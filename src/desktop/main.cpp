@@ -28,15 +28,22 @@ void Play(App::Options options) {
   app.world().Quit();
 }
 
+// The folder that the game would use here, as the environment has it.
+std::string DataFolderHelp() {
+  try {
+    return fmt::format("Where progress is kept (default: {})", DefaultDataFolder().string());
+  } catch (const std::runtime_error&) {
+    return "Where progress is kept (needed here: there is no home folder)";
+  }
+}
+
 }  // namespace
 }  // namespace sb
 
 int main(int argc, char** argv) try {
   sb::App::Options options;
   CLI::App cli("Spellbloom: a small mage, an endless field, and spells that cast themselves.", "spellbloom");
-  cli.add_option("--data-dir", options.dataFolder,
-                 "Where progress is kept (default: ~/.local/share/spellbloom)")
-      ->type_name("DIR");
+  cli.add_option("--data-dir", options.dataFolder, sb::DataFolderHelp())->type_name("DIR");
   cli.add_option("--config", options.configFile, "A JSON configuration file")->type_name("FILE");
   cli.add_flag("--debug", options.debug, "Show the developers' tools");
   cli.set_version_flag("--version", fmt::format("Spellbloom {}", sb::BuildVersion()));
