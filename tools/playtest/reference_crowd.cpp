@@ -62,7 +62,7 @@ class FlatCrowd {
   void Step(int step) {
     const Vec2 mage = Mage(step);
     for (Vec2& place : at_) place += Time::kStep * Chase(place, mage);
-    heads_.assign(static_cast<size_t>(kSide * kSide), -1);
+    heads_.assign(static_cast<size_t>(kSide) * kSide, -1);
     for (int i = 0; i < std::ssize(at_); ++i) {
       const int x = Cell(at_[i].x - mage.x), y = Cell(at_[i].y - mage.y);
       for (int dy = -1; dy <= 1; ++dy) {

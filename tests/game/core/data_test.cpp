@@ -1,5 +1,6 @@
 #include <cstring>
 #include <limits>
+#include <set>
 
 #include "game/run/spells/spell.h"
 #include "game/shop/currency_displays.h"
