@@ -1,4 +1,5 @@
 #include "playtest/bench.h"
+#include "playtest/reference_crowd.h"
 
 #include <gmock/gmock.h>
 
@@ -68,6 +69,7 @@ TEST(Bench, KeepsItsCrowdInTheEndlessStageAndReportsWhatItCost) {
   EXPECT_EQ(SceneName(), "Stage6");
   ExpectAnHonestMeasure(result, field, 40);
   EXPECT_GE(result.at("simulatedSeconds").get<double>(), 4);
+  EXPECT_EQ(result.at("reference").at("bodies"), 40);
   EXPECT_FALSE(result.contains("drawCalls"));
 }
 
@@ -99,6 +101,23 @@ TEST(Bench, KeepsItsCrowdWhenTheDirectorsCountFallsBehind) {
   const nlohmann::json result = RunBench(rig, {.enemies = 40, .settleSeconds = 2, .measuredSeconds = 2});
   ASSERT_TRUE(fallenBehind);
   EXPECT_NEAR(result.at("enemies").get<double>(), 40, 2);
+}
+
+// Both references move the same crowd: it gathers round her, no closer than its bodies allow and no farther
+// in one than in the other.
+TEST(ReferenceCrowd, GathersTheSameCrowdRoundHerInBothWays) {
+  for (const int bodies : {50, 400}) {
+    const nlohmann::json result = MeasureReferenceCrowd({.bodies = bodies});
+    const auto flat = result.at("flatMeanDistance").get<double>(),
+               box2d = result.at("box2dMeanDistance").get<double>();
+    // Packed tight, half of them would stand within this of her middle.
+    const double packed = 0.5 * std::sqrt(bodies);
+    EXPECT_GT(flat, packed * 0.5) << bodies;
+    EXPECT_LT(flat, packed * 3) << bodies;
+    EXPECT_NEAR(box2d / flat, 1, 0.25) << bodies;
+    EXPECT_GT(result.at("flatMsPerSimulatedSecond").get<double>(), 0);
+    EXPECT_GT(result.at("box2dMsPerSimulatedSecond").get<double>(), 0);
+  }
 }
 
 }  // namespace

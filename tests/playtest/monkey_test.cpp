@@ -42,6 +42,8 @@ struct Fault {
 
 const Fault kFaults[] = {
     {"a negative balance", [](Watched&) { Database::data.Level1_Gem = -5; }, "the balance Level1_Gem is -5"},
+    {"a negative count", [](Watched&) { Database::data.MagicResetTicket = -1; },
+     "the record's MagicResetTicket is -1"},
     {"a record that is not finite", [](Watched&) { Database::data.MagicBall_damage = NAN; },
      "MagicBall_damage"},
     {"a place that is not finite", [](Watched&) { ThePlayer().localPosition.x = INFINITY; },

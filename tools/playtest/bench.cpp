@@ -15,6 +15,7 @@
 #include "platform/world/time.h"
 #include "playtest/autoplay.h"
 #include "playtest/memory.h"
+#include "playtest/reference_crowd.h"
 #include "playtest/rig.h"
 
 namespace sb {
@@ -25,8 +26,6 @@ using Clock = std::chrono::steady_clock;
 constexpr std::string_view kStage = "Stage6";
 // Real seconds: for coming into play, and for a panel that holds the game.
 constexpr float kPatience = 60;
-// Radians a second: she turns once in about eighteen seconds.
-constexpr float kTurnRate = 0.35f;
 constexpr double kUnkillable = 1e12;
 constexpr int kDamageLevel = 30;
 constexpr int kAnswersBeforeLeaving = 4;
@@ -221,6 +220,9 @@ class Bench {
         {"middleHeapMb", measures.middleHeapMb},
         {"lastHeapMb", measures.lastHeapMb},
     };
+    result["reference"] = MeasureReferenceCrowd({.bodies = options_.enemies,
+                                                 .settleSeconds = options_.settleSeconds,
+                                                 .measuredSeconds = options_.measuredSeconds});
     if (options_.draw) {
       result["drawCalls"] = measures.mostDrawCalls;
       result["firstGlObjects"] = measures.firstGlObjects;
@@ -315,7 +317,7 @@ class Bench {
     cpuBegun_ = ThreadCpuMs();
     gameBegun_ = Time::now;
     KeepCrowd(Alive(), options_.enemies);
-    heading_ += kTurnRate * rig_.pilot().frameSeconds();
+    heading_ += BenchOptions::kTurnRate * rig_.pilot().frameSeconds();
     if (!rig_.pilot().Steer({std::cos(heading_), std::sin(heading_)})) rig_.pilot().Release();
     rig_.pilot().Frame();
     if (options_.draw) rig_.Draw();

@@ -10,6 +10,9 @@ namespace sb {
 class Rig;
 
 struct BenchOptions {
+  // Radians a second: she turns once in about eighteen seconds.
+  static constexpr float kTurnRate = 0.35f;
+
   int enemies = 1000;
   // Also draws every frame off screen, as the window would.
   bool draw = false;
@@ -24,7 +27,8 @@ struct BenchOptions {
 // them and `spellsCasting` the spells that cast or kept a cast out. `peakRssMb` is the most memory the
 // process has held; `firstRssMb`, `middleRssMb` and `lastRssMb` are what it holds as the measured seconds
 // begin, half-way and at their end; `drawCalls` is the most in any measured frame. Throws if the run cannot
-// be entered or does not go on.
+// be entered or does not go on. `reference` is what the same crowd costs bare (see reference_crowd.h),
+// measured for as long right after.
 nlohmann::json RunBench(Rig& rig, const BenchOptions& options);
 
 }  // namespace sb

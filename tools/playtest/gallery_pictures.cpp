@@ -262,6 +262,8 @@ constexpr SpellShow kSpellShows[] = {
     {Spell::LightCleave, "LightCleave_Cooltime", 0.3f},
     {Spell::BloodSmash, "Bloodsmash_CoolTime", 0.4f},
 };
+static_assert(std::ranges::equal(kSpellShows, kSpells, {}, &SpellShow::spell, &SpellInfo::spell),
+              "every spell is pictured, in the order of the spells");
 
 std::vector<Sitting> SpellsInAction() {
   std::vector<Sitting> sittings;

@@ -11,6 +11,7 @@
 #include "playtest/campaign.h"
 #include "playtest/gallery.h"
 #include "playtest/monkey.h"
+#include "playtest/reference_crowd.h"
 #include "playtest/rig.h"
 #include "playtest/scene_tour.h"
 #include "playtest/script.h"
@@ -52,6 +53,7 @@ void AddOptions(CLI::App& cli, Rig::Options& options) {
 void AddScript(CLI::App& cli, const Rig::Options& options) {
   CLI::App* command = cli.add_subcommand("script", "Run one command a line, from FILE or standard input");
   const CLI::Option* path = command->add_option("FILE")->check(CLI::ExistingFile);
+  command->footer(ScriptCommands());
   command->callback([&options, path] {
     std::ifstream file;
     if (*path) file.open(path->as<std::string>());
@@ -76,6 +78,16 @@ void AddBench(CLI::App& cli, const Rig::Options& options) {
     std::cout << RunBench(rig, *bench).dump() << std::endl;
     rig.world().Quit();
   });
+}
+
+void AddReference(CLI::App& cli) {
+  const auto reference = std::make_shared<ReferenceOptions>();
+  CLI::App* command =
+      cli.add_subcommand("reference", "Measure the bench's crowd bare, with flat arrays and with Box2D");
+  command->add_option("--bodies", reference->bodies, "The crowd")->check(CLI::Range(1, 100'000));
+  command->add_option("--seconds", reference->measuredSeconds, "Game seconds measured, after ten")
+      ->check(kFinitePositive);
+  command->callback([reference] { std::cout << MeasureReferenceCrowd(*reference).dump() << std::endl; });
 }
 
 void AddScenes(CLI::App& cli, const Rig::Options& options) {
@@ -141,6 +153,7 @@ int main(int argc, char** argv) try {
   sb::AddOptions(cli, options);
   sb::AddScript(cli, options);
   sb::AddBench(cli, options);
+  sb::AddReference(cli);
   sb::AddScenes(cli, options);
   sb::AddMonkey(cli, options);
   sb::AddGallery(cli, options);

@@ -216,32 +216,36 @@ void SetInBackground(Step& step, bool inBackground) {
 struct Command {
   std::string_view name;
   void (*run)(Step&);
+  // What follows the name, and what it does.
+  std::string_view usage, does;
 };
 
+// clang-format off
 constexpr Command kCommands[] = {
-    {"scene", [](Step& step) { step.pilot.Scene(step.words.Rest()); }},
-    {"wait", [](Step& step) { step.pilot.Wait(step.words.Seconds()); }},
-    {"until", Until},
-    {"tap", [](Step& step) { step.pilot.Tap(step.words.Rest()); }},
-    {"press", [](Step& step) { step.pilot.Press(step.words.Rest()); }},
-    {"release", [](Step& step) { step.pilot.Release(); }},
-    {"call", [](Step& step) { step.pilot.Call(step.words.Rest()); }},
-    {"move", Move},
-    {"autoplay", Play},
-    {"back", [](Step& step) { step.pilot.Back(); }},
-    {"background", [](Step& step) { SetInBackground(step, true); }},
-    {"foreground", [](Step& step) { SetInBackground(step, false); }},
-    {"record", [](Step& step) { step.answers << Serialize(Database::data) << std::endl; }},
-    {"state", [](Step& step) { step.Print(DescribeState()); }},
-    {"controls", [](Step& step) { step.Print(step.pilot.Controls()); }},
-    {"texts", [](Step& step) { step.Print(step.pilot.Texts()); }},
-    {"where", Where},
-    {"shot", Shot},
-    {"models", Models},
-    {"summon", Summon},
-    {"boss", Boss},
-    {"show", Show},
+    {"scene", [](Step& step) { step.pilot.Scene(step.words.Rest()); }, "NAME", "load that scene and run its first frames"},
+    {"wait", [](Step& step) { step.pilot.Wait(step.words.Seconds()); }, "SECONDS", "let time pass"},
+    {"until", Until, "WHAT NAME [SECONDS]", "wait for a scene, control, cast or boss of that name, the bot playing for the last two; fail after SECONDS (60)"},
+    {"tap", [](Step& step) { step.pilot.Tap(step.words.Rest()); }, "NAME", "tap the control as a finger would; fail if it is hidden, off or covered"},
+    {"press", [](Step& step) { step.pilot.Press(step.words.Rest()); }, "NAME", "the first half of a tap"},
+    {"release", [](Step& step) { step.pilot.Release(); }, "", "the second half"},
+    {"call", [](Step& step) { step.pilot.Call(step.words.Rest()); }, "NAME", "run a control's handler, shown or not"},
+    {"move", Move, "X Y SECONDS", "hold the joystick"},
+    {"autoplay", Play, "SECONDS", "let the bot play, until the stage is left"},
+    {"back", [](Step& step) { step.pilot.Back(); }, "", "the back key"},
+    {"background", [](Step& step) { SetInBackground(step, true); }, "", "leave the game"},
+    {"foreground", [](Step& step) { SetInBackground(step, false); }, "", "come back to it"},
+    {"record", [](Step& step) { step.answers << Serialize(Database::data) << std::endl; }, "", "print the live record, as the save file holds it"},
+    {"state", [](Step& step) { step.Print(DescribeState()); }, "", "print the scene, the pause and, in a stage, her state"},
+    {"controls", [](Step& step) { step.Print(step.pilot.Controls()); }, "", "print the controls that can be tapped now"},
+    {"texts", [](Step& step) { step.Print(step.pilot.Texts()); }, "", "print the texts in view"},
+    {"where", Where, "NAME", "print where the control is on the screen"},
+    {"shot", Shot, "FILE", "write a 540 x 960 PNG"},
+    {"models", Models, "FOLDER", "write contact sheets of every model"},
+    {"summon", Summon, "KIND [COUNT]", "bring enemies of that kind near her, or anything else of a pool to her feet"},
+    {"boss", Boss, "", "bring the stage's boss into view"},
+    {"show", Show, "NAME", "show a hidden object that only a service's answer would"},
 };
+// clang-format on
 
 void Run(Step step) {
   const auto command = std::ranges::find(kCommands, step.words.Word(), &Command::name);
@@ -265,6 +269,15 @@ void RunScript(Rig& rig, std::istream& script, std::ostream& answers) {
       throw std::runtime_error(fmt::format("line {} ({}): {}", number, line, error.what()));
     }
   }
+}
+
+std::string ScriptCommands() {
+  std::string text = "Commands, one a line; blank lines and those that start with '#' are skipped:\n";
+  for (const Command& command : kCommands) {
+    const std::string call = fmt::format("{} {}", command.name, command.usage);
+    text += fmt::format("  {:<25} {}\n", call, command.does);
+  }
+  return text;
 }
 
 }  // namespace sb

@@ -25,22 +25,18 @@ namespace {
 bool Finite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 bool Finite(Quat q) { return std::isfinite(q.w) && Finite(Vec3(q.x, q.y, q.z)); }
 
+// A number that its span keeps at 0 or above may never go below: a balance, a price, a level or a count.
 void LookAtRecord(const Data& data) {
-  ForEachField(data, [](std::string_view name, const auto& field) {
-    if constexpr (std::is_floating_point_v<std::decay_t<decltype(field)>>) {
+  ForEachFieldAndSpan(data, [](std::string_view name, const auto& field, Span span) {
+    using Field = std::decay_t<decltype(field)>;
+    if constexpr (std::is_floating_point_v<Field>) {
       if (!std::isfinite(field)) Fault(fmt::format("the record's {} is {}", name, field));
     }
+    if constexpr (std::is_arithmetic_v<Field> && !std::is_same_v<Field, bool>) {
+      if (field < 0 && span.least >= 0)
+        Fault(fmt::format("the {} {} is {}", span == kMoney ? "balance" : "record's", name, field));
+    }
   });
-  const std::pair<std::string_view, double> balances[] = {{"Coin", data.Coin},
-                                                          {"Level1_Gem", data.Level1_Gem},
-                                                          {"Level2_Gem", data.Level2_Gem},
-                                                          {"Level3_Gem", data.Level3_Gem},
-                                                          {"Level4_Gem", data.Level4_Gem},
-                                                          {"Level5_Gem", data.Level5_Gem},
-                                                          {"EnemySoul", data.EnemySoul},
-                                                          {"MagicResetTicket", data.MagicResetTicket}};
-  for (const auto& [name, balance] : balances)
-    if (balance < 0) Fault(fmt::format("the balance {} is {}", name, balance));
 }
 
 bool Paused() { return Time::scale == 0 || World::Current().suspended; }

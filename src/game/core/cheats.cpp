@@ -15,13 +15,14 @@ struct Chapter {
   bool Data::*masked;
 };
 
-constexpr Chapter kChapters[kStoryStages] = {
+constexpr Chapter kChapters[] = {
     {&Data::History_Stage1_Step, 10, &Data::Stage1_Mask},
     {&Data::History_Stage2_Step, 20, &Data::Stage2_Mask},
     {&Data::History_Stage3_Step, 21, &Data::Stage3_Mask},
     {&Data::History_Stage4_Step, 21, &Data::Stage4_Mask},
     {&Data::History_Stage5_Step, 19, &Data::Stage5_Mask},
 };
+static_assert(std::size(kChapters) == kStoryStages);
 
 Data& record = Database::data;
 

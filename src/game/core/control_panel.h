@@ -8,9 +8,9 @@
 namespace sb {
 
 // In the order of the lamps and the flags.
-inline constexpr std::array<std::string_view, 10> kLanguages = {
-    "Korean",  "English",    "Japanese",   "Spanish", "Portuguese",
-    "Russian", "Vietnamese", "Indonesian", "Chinese", "Chinese (Taiwan)"};
+inline constexpr auto kLanguages =
+    std::to_array<std::string_view>({"Korean", "English", "Japanese", "Spanish", "Portuguese", "Russian",
+                                     "Vietnamese", "Indonesian", "Chinese", "Chinese (Taiwan)"});
 
 // On the panel's own object. It reads the settings afresh at each opening and keeps every change at once.
 class ControlPanel final : public Component {

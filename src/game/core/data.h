@@ -16,6 +16,7 @@ struct Span {
   double least = 0, most = 0;
   constexpr Span() = default;
   constexpr Span(double least, double most) : least(least), most(most) {}
+  constexpr bool operator==(const Span&) const = default;
 };
 
 inline constexpr Span kAsIs{};  // flags, dates and texts are taken as they are
@@ -253,6 +254,14 @@ struct Data {
 template <class Record, class Visitor>
 void ForEachField(Record& record, Visitor visit) {
 #define SB_VISIT(Type, name, initial, span) visit(std::string_view(#name), record.name);
+  SB_DATA_FIELDS(SB_VISIT)
+#undef SB_VISIT
+}
+
+// The same with the field's span: `visit(name, field, span)`.
+template <class Record, class Visitor>
+void ForEachFieldAndSpan(Record& record, Visitor visit) {
+#define SB_VISIT(Type, name, initial, span) visit(std::string_view(#name), record.name, Span(span));
   SB_DATA_FIELDS(SB_VISIT)
 #undef SB_VISIT
 }

@@ -1,13 +1,12 @@
 #include "game/core/database.h"
 
 #include "game/core/save_file.h"
+#include "game/run/spells/spell.h"
 #include "platform/world/math.h"
 
 namespace sb {
 
 constinit Data Database::data;
-Ref<Database> Database::DB;
-Ref<QVApp> Database::qvApplication;
 
 #define SB_DEFINE(Type, name) constinit Property<Type> Database::name{data, &Data::name};
 SB_PROPERTIES(SB_DEFINE)
@@ -27,27 +26,19 @@ void Database::ClearAllData() {
 
 void Database::Reset() {
   data = {};
-  DB = nullptr;
-  qvApplication = nullptr;
+  launch = {};
 #define SB_UNSUBSCRIBE(Type, name) name.ValueChange = {};
   SB_PROPERTIES(SB_UNSUBSCRIBE)
   SB_UNSUBSCRIBE(double, PlayerMaxHP)
 #undef SB_UNSUBSCRIBE
-  GPGS_Login = GPGS_Login_Success = CompleteApplyData = CompleteUpdate = false;
-  Interstitial = {};
-  ConnectTime = OpenTime = CoolDownTime = kZeroDate;
-  isReadyToInterstitialAD = isFirstWatchRewardAD = false;
   ResetSaveFile();
 }
 
 double Database::AverageGold() {
-  const double statPrices = data.maxhp_coin + data.generation_coin + data.movespeed_coin +
-                            data.CriticalChance_Coin + data.CriticalDamage_Coin;
-  const double sum = statPrices + data.MagicBall_AmountCoin + data.EarthSpike_AmountCoin +
-                     data.ArcaneChargeBlast_AmountCoin + data.OrbitSphere_AmountCoin +
-                     data.LightningPillarBlast_AmountCoin + data.StrikeSphereBlast_AmountCoin +
-                     data.EarthShield_AmountCoin + data.ShadowBeam_AmountCoin + data.StormWall_AmountCoin +
-                     data.LightCleave_AmountCoin + data.Bloodsmash_AmountCoin;
+  double sum = data.maxhp_coin + data.generation_coin + data.movespeed_coin + data.CriticalChance_Coin +
+               data.CriticalDamage_Coin;
+  for (const SpellInfo& spell : kSpells) sum += data.*spell.spent;
+  // Divided by 47 and not by the 16 prices summed, on purpose: the gold pick-ups are tuned to that figure.
   return RoundEven(sum / 47);
 }
 

@@ -6,7 +6,22 @@
 
 namespace sb {
 
+class Database;
 class QVApp;
+
+// What outlives scenes besides the save record, put back whole by `Database::Reset`. Every static of the game
+// that outlives scenes is a member here, and takes its own name as a reference to it, so that none can
+// survive a reset.
+struct HubStatics {
+  Ref<Database> DB;
+  Ref<QVApp> qvApplication;
+  bool GPGS_Login = false, GPGS_Login_Success = false, CompleteApplyData = false, CompleteUpdate = false;
+  Interstitial_Data Interstitial;
+  DateTime ConnectTime = kZeroDate, OpenTime = kZeroDate, CoolDownTime = kZeroDate;
+  bool isReadyToInterstitialAD = false, isFirstWatchRewardAD = false;
+  // The gem colour that `GemLable` fixes for the prices.
+  int pricedGemColour = 1;
+};
 
 // The hub. Its statics hold what outlives scenes: the save record, the start-up flags and the interstitial
 // gates. Its one object starts the game up, watches the back key and saves when the player leaves.
@@ -16,8 +31,12 @@ class Database final : public Component {
   static constexpr float appVersion = 2.0f;
 
   static Data data;
-  static Ref<Database> DB;
-  static Ref<QVApp> qvApplication;
+
+  // What else outlives scenes, under the names below.
+  static inline HubStatics launch;
+
+  static constexpr Ref<Database>& DB = launch.DB;
+  static constexpr Ref<QVApp>& qvApplication = launch.qvApplication;
 
 #define SB_DECLARE(Type, name) \
   static Property<Type> name;  \
@@ -26,10 +45,10 @@ class Database final : public Component {
   SB_DECLARE(double, PlayerMaxHP)
 #undef SB_DECLARE
 
-  static inline bool GPGS_Login = false;
-  static inline bool GPGS_Login_Success = false;
-  static inline bool CompleteApplyData = false;
-  static inline bool CompleteUpdate = false;
+  static constexpr bool& GPGS_Login = launch.GPGS_Login;
+  static constexpr bool& GPGS_Login_Success = launch.GPGS_Login_Success;
+  static constexpr bool& CompleteApplyData = launch.CompleteApplyData;
+  static constexpr bool& CompleteUpdate = launch.CompleteUpdate;
 
   static void SaveData();
   static void LoadData();
@@ -41,12 +60,12 @@ class Database final : public Component {
   static double AverageGold();
   static double AverageGem();
 
-  static inline Interstitial_Data Interstitial;
-  static inline DateTime ConnectTime = kZeroDate;
-  static inline DateTime OpenTime = kZeroDate;
-  static inline DateTime CoolDownTime = kZeroDate;
-  static inline bool isReadyToInterstitialAD = false;
-  static inline bool isFirstWatchRewardAD = false;
+  static constexpr Interstitial_Data& Interstitial = launch.Interstitial;
+  static constexpr DateTime& ConnectTime = launch.ConnectTime;
+  static constexpr DateTime& OpenTime = launch.OpenTime;
+  static constexpr DateTime& CoolDownTime = launch.CoolDownTime;
+  static constexpr bool& isReadyToInterstitialAD = launch.isReadyToInterstitialAD;
+  static constexpr bool& isFirstWatchRewardAD = launch.isFirstWatchRewardAD;
 
   static void Initialize_InterstitialAD();
   static void Initialize_Interstitial(std::string_view result);

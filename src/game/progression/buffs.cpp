@@ -18,10 +18,11 @@ struct Effect {
   float power = 1;
   float cooltime = 1;
 };
-constexpr Effect kEffects[kTimedBuffCount] = {
+constexpr Effect kEffects[] = {
     {.magnet = 2}, {.refillBelow = 0.5}, {.refillBelow = 0.25}, {.power = 2},
     {.power = 4},  {.cooltime = 0.75f},  {.cooltime = 0.5f},
 };
+static_assert(std::size(kEffects) == kTimedBuffCount);
 
 bool Refill(double below) {
   PlayerCtrl& player = ThePlayer<PlayerCtrl>();

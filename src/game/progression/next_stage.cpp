@@ -44,7 +44,7 @@ struct Strengthening {
 };
 
 // clang-format off
-constexpr Strengthening kStrengthenings[Choice::kDebuffs] = {
+constexpr Strengthening kStrengthenings[] = {
     // title         colour              line                 now                    icon
     {"HEALTH MAP", Rgb(215, 84, 70),   "적 체력 UP",      "NextNowEnemyHp",      "next_enemy_hp",
      [](const Controllers& run) { run.director.enemy_MaxHp *= 1.2f; },       &Choice::enemy_hp,          1001},
@@ -57,6 +57,7 @@ constexpr Strengthening kStrengthenings[Choice::kDebuffs] = {
     {"GROUP MAP",  Rgb(70, 215, 183),  "적 소환량 UP",    "NextNowGroup",        "next_enemy_count",
      [](const Controllers& run) { ++run.director.MinCount; ++run.director.MaxCount; }, &Choice::enemy_count, 1003},
 };
+static_assert(std::size(kStrengthenings) == Choice::kDebuffs);
 
 // The player's half. The effects are the game's, also where an older wording of a line names another number.
 struct Bonus {
@@ -67,7 +68,7 @@ struct Bonus {
   Counter counter;
 };
 
-constexpr Bonus kBonuses[Choice::kBuffs] = {
+constexpr Bonus kBonuses[] = {
     // line                      now                   icon
     {"골드 획득량 1.2배",        "NextNowGold",        "next_gold",
      [](const Controllers& run) { run.manager.StageCoinBuff *= 1.2f; },                  &Choice::gold_count},
@@ -84,22 +85,25 @@ constexpr Bonus kBonuses[Choice::kBuffs] = {
     {"보석 획득량 +2",           "NextNowGems",        "next_gem",
      [](const Controllers& run) { run.drops.Gem_Min += 3; run.drops.Gem_Max += 3; },      &Choice::gem_count},
 };
+static_assert(std::size(kBonuses) == Choice::kBuffs);
 
 struct LevelRow {
   Counter counter;
   const char* term;
 };
 
-constexpr LevelRow kBuffRows[Choice::kBuffs] = {
+constexpr LevelRow kBuffRows[] = {
     {&Choice::gem_count, "획득량"},   {&Choice::gold_count, "획득량"},    {&Choice::soul_count, "획득량"},
     {&Choice::hp_rate, "생성 확률"},  {&Choice::scroll_rate, "생성 확률"}, {&Choice::chest_rate, "생성 확률"},
     {&Choice::chest_item_count, "아이템 개수"},
 };
+static_assert(std::size(kBuffRows) == Choice::kBuffs);
 
-constexpr LevelRow kDebuffRows[Choice::kDebuffs] = {
+constexpr LevelRow kDebuffRows[] = {
     {&Choice::enemy_count, "소환량"},     {&Choice::enemy_hp, "체력"}, {&Choice::enemy_damage, "공격력"},
     {&Choice::enemy_movespeed, "이동속도"}, {&Choice::enemy_summonspeed, "소환속도"},
 };
+static_assert(std::size(kDebuffRows) == Choice::kDebuffs);
 // clang-format on
 
 constexpr int kShopCard = 2, kShopChance = 25, kShopMapId = 1007;

@@ -16,7 +16,8 @@ namespace {
 
 constexpr int kOffersAtOnce = 3;
 // By buff; multiplied by the furthest stage reached.
-constexpr int kBasePrices[kTimedBuffCount] = {1000, 500, 1500, 500, 1500, 500, 1500};
+constexpr int kBasePrices[] = {1000, 500, 1500, 500, 1500, 500, 1500};
+static_assert(std::size(kBasePrices) == kTimedBuffCount);
 
 }  // namespace
 

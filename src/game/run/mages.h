@@ -25,11 +25,11 @@ struct Mage {
 };
 
 // clang-format off
-inline constexpr std::array<Mage, 3> kMages = {{
+inline constexpr auto kMages = std::to_array<Mage>({
   {"Rero", &Data::Character0_Purcase, &Data::Character0_Choice, 1,  20, 1, "ChangeRero", 1, "BasicLow_ChangeButton::Low_InstallButton"},
   {"Dezi", &Data::Character1_Purcase, &Data::Character1_Choice, 2,  50, 2, "ChangeDezi", 2, "BasicMid_ChangeButton::Mid_InstallButton"},
   {"Rezo", &Data::Character2_Purcase, &Data::Character2_Choice, 4, 100, 3, "ChangeRezo", 3, "BasicHigh_ChangeButton::High_InstallButton"},
-}};
+});
 // clang-format on
 
 // The first mage always is.

@@ -7,7 +7,7 @@
 namespace sb {
 namespace {
 
-constexpr GemColour kGemColours[GemColour::kCount] = {
+constexpr GemColour kGemColours[] = {
     {{"level1_gem", Database::Level1_Gem, "gem_1"},
      1,
      &Data::FreeSpin_Level1,
@@ -34,6 +34,7 @@ constexpr GemColour kGemColours[GemColour::kCount] = {
      "보라색 보석",
      "보라색 보석이 부족합니다."},
 };
+static_assert(std::size(kGemColours) == GemColour::kCount);
 
 void ReportChange(const std::string& id, std::string_view type, const AnalyticsValue& change,
                   const AnalyticsValue& left, std::string_view method) {

@@ -1,6 +1,7 @@
 // Labels and pictures that follow the balances and the gem colour in use. Each works on its own object.
 #pragma once
 
+#include "game/core/database.h"
 #include "game/shop/currencies.h"
 #include "platform/ui/graphics.h"
 
@@ -47,7 +48,7 @@ class GemLable final : public Component {
  private:
   void OnEnable() override;
 
-  static inline int level_ = 1;
+  static constexpr int& level_ = Database::launch.pricedGemColour;
 };
 
 class Gem_Img final : public Component {

@@ -14,7 +14,8 @@ namespace {
 
 using namespace kit;
 
-constexpr Color kMageGlows[kMages.size()] = {kBloom, kGold, kAd};
+constexpr Color kMageGlows[] = {kBloom, kGold, kAd};
+static_assert(std::size(kMageGlows) == kMages.size());
 
 std::string PortraitOf(const Mage& mage) { return std::string("model:") + mage.name; }
 

@@ -168,8 +168,8 @@ void AddLastStageNotice(GameManager& manager) {
 }  // namespace
 
 std::string BossIcon(int stage) {
-  constexpr const char* kBosses[kStoryStages] = {"ScorpionKing", "SunfloraPixie", "SnakeNaga", "Wraith",
-                                                 "Vodura"};
+  constexpr const char* kBosses[] = {"ScorpionKing", "SunfloraPixie", "SnakeNaga", "Wraith", "Vodura"};
+  static_assert(std::size(kBosses) == kStoryStages);
   return std::string("model:") + kBosses[stage - 1];
 }
 

@@ -1,5 +1,7 @@
 #include "scenes/home/upgrades.h"
 
+#include <fmt/core.h>
+
 #include "game/shop/currency_displays.h"
 #include "game/upgrades/tabs.h"
 #include "platform/services/text.h"
@@ -38,7 +40,11 @@ constexpr TabLook kLooks[] = {
 };
 // clang-format on
 
-const TabLook& LookOf(const UpgradeTab& tab) { return *std::ranges::find(kLooks, tab.name, &TabLook::name); }
+const TabLook& LookOf(const UpgradeTab& tab) {
+  const TabLook* look = std::ranges::find(kLooks, tab.name, &TabLook::name);
+  if (look == std::end(kLooks)) Fail(fmt::format("the upgrade tab {} has no look", tab.name));
+  return *look;
+}
 
 // What all tabs share.
 struct Sheet {

@@ -16,12 +16,13 @@ struct LanguageLook {
 };
 
 // In the order of `kLanguages`.
-constexpr LanguageLook kLanguageLooks[kLanguages.size()] = {
+constexpr LanguageLook kLanguageLooks[] = {
     {"flag_korean", "한국어"},           {"flag_english", "English"},      {"flag_japanese", "日本語"},
     {"flag_spanish", "Español"},         {"flag_portuguese", "Português"}, {"flag_russian", "Русский"},
     {"flag_vietnamese", "Tiếng Việt"},   {"flag_indonesian", "Indonesia"}, {"flag_chinese", "简体中文"},
     {"flag_chinese_taiwan", "繁體中文"},
 };
+static_assert(std::size(kLanguageLooks) == kLanguages.size());
 
 // The kit's stick, where it would rest in a stage.
 Object& AddStickPreview(Object& screen) {

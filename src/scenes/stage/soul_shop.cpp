@@ -17,7 +17,7 @@ struct BuffLook {
   const char* titleTerm;
   const char* effectTerm;
 };
-constexpr BuffLook kLooks[kTimedBuffCount] = {
+constexpr BuffLook kLooks[] = {
     {"buff_magnet", "BuffMagnet", "BuffMagnetEffect"},
     {"buff_heal_50", "BuffHeal50", "BuffHeal50Effect"},
     {"buff_heal_25", "BuffHeal25", "BuffHeal25Effect"},
@@ -26,6 +26,7 @@ constexpr BuffLook kLooks[kTimedBuffCount] = {
     {"buff_cooldown_25", "BuffCooldown25", "BuffCooldown25Effect"},
     {"buff_cooldown_50", "BuffCooldown50", "BuffCooldown50Effect"},
 };
+static_assert(std::size(kLooks) == kTimedBuffCount);
 
 std::string FullTime() { return RemainingTimeText(Database::data.Buff_MaxTime); }
 

@@ -9,7 +9,8 @@ namespace {
 
 using namespace kit;
 
-constexpr const char* kEntryTerms[kStoryStages] = {"일천왕", "이천왕", "삼천왕", "사천왕", "마왕"};
+constexpr const char* kEntryTerms[] = {"일천왕", "이천왕", "삼천왕", "사천왕", "마왕"};
+static_assert(std::size(kEntryTerms) == kStoryStages);
 constexpr float kEntryHeight = 140, kEntryGap = 16;
 // The popup's list: its head, then the steps, each with its gap as long as the popup makes the list for it.
 constexpr float kStepGap = 20, kStepHeight = Histroy_Popup::kStepHeight - kStepGap;

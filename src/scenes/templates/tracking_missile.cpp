@@ -37,6 +37,8 @@ struct MissileSize {
 
 constexpr MissileSize kSizes[] = {
     {"Tiny", 0.16f, 0.5f}, {"Small", 0.24f, 0.7f}, {"Normal", 0.34f, 1.5f}, {"Mega", 0.5f, 2.4f}};
+static_assert(std::ranges::equal(kElements, kMissileElements, {}, &MissileElement::name));
+static_assert(std::ranges::equal(kSizes, kMissileSizes, {}, &MissileSize::name));
 
 void BuildMissile(Object& missile, const MissileElement& element, const MissileSize& size) {
   TrackingMissile& rule = missile.Add<TrackingMissile>();

@@ -1,6 +1,9 @@
 #include <cstring>
 #include <limits>
+#include <set>
 
+#include "game/run/spells/spell.h"
+#include "game/shop/currency_displays.h"
 #include "support/game_test.h"
 
 namespace sb {
@@ -71,6 +74,42 @@ TEST_F(Hub, APropertyStoresThenTellsEvenOfTheSameValue) {
   Database::Coin.Add(-2);
   EXPECT_THAT(heard, testing::ElementsAre(5, 5, 3));
   EXPECT_TRUE(files.files.empty());
+}
+
+// A stat that gold upgrades has a value, a level and a price; the upgrade screen follows the price through
+// its property.
+TEST_F(Hub, EveryStatsGoldPriceHasAProperty) {
+  std::set<std::string_view> fields, properties;
+  const Data record;
+  ForEachField(record, [&](std::string_view name, const auto&) { fields.insert(name); });
+#define SB_NAME(Type, name) properties.insert(#name);
+  SB_PROPERTIES(SB_NAME)
+#undef SB_NAME
+  int stats = 0;
+  for (const std::string_view field : fields) {
+    const std::string price = std::string(field) + "_Coin";
+    if (!fields.contains(std::string(field) + "_Level") || !fields.contains(price)) continue;
+    ++stats;
+    EXPECT_TRUE(properties.contains(price)) << price;
+  }
+  EXPECT_EQ(stats, 45);  // the spells' and the two critical ones
+}
+
+TEST_F(Hub, AResetPutsBackTheGemColourOfThePrices) {
+  Database::data.Stage = 3;
+  Object::Create("Prices").Add<GemLable>();
+  Frame();
+  ASSERT_EQ(GemLable::Colour().number, 3);
+  Database::Reset();
+  EXPECT_EQ(GemLable::Colour().number, 1);
+}
+
+TEST_F(Hub, TheAverageGoldCountsTheGoldSpentOnEverySpell) {
+  for (const SpellInfo& spell : kSpells) {
+    Database::data = {};
+    Database::data.*spell.spent += 47;
+    EXPECT_EQ(Database::AverageGold(), 256) << spell.word;
+  }
 }
 
 TEST_F(Hub, AveragesRoundHalvesToEven) {

@@ -11,8 +11,10 @@ namespace sb {
 namespace {
 
 // The entries' names, and how much of the story one step is.
-constexpr const char* kEntryTerms[kStoryStages] = {"일천왕", "이천왕", "삼천왕", "사천왕", "마왕"};
-constexpr float kPercentPerStep[kStoryStages] = {10, 5, 4.76f, 4.76f, 5.26f};
+constexpr const char* kEntryTerms[] = {"일천왕", "이천왕", "삼천왕", "사천왕", "마왕"};
+static_assert(std::size(kEntryTerms) == kStoryStages);
+constexpr float kPercentPerStep[] = {10, 5, 4.76f, 4.76f, 5.26f};
+static_assert(std::size(kPercentPerStep) == kStoryStages);
 
 int Heard(int stage) { return Database::data.*StoryOf(stage).heard; }
 

@@ -30,7 +30,7 @@ std::string Numbered(int stage, std::string_view who, int number) {
 using Event = bool (*)(const FinalSequence&);
 
 // The demon king comes, a king comes back and falls again, and the demon king returns: four times over.
-constexpr Event kFinalEvents[kFinalStageLines] = {
+constexpr Event kFinalEvents[] = {
     [](const FinalSequence& s) { return s.SummonDeathMage; },                 // 01
     [](const FinalSequence& s) { return s.Step_End(1); },                     // 02
     [](const FinalSequence& s) { return s.SummonScor; },                      // 03
@@ -50,6 +50,7 @@ constexpr Event kFinalEvents[kFinalStageLines] = {
     [](const FinalSequence& s) { return s.WraithDie && s.SummonDeathMage; },  // 17
     [](const FinalSequence& s) { return s.Step_End(9); },                     // 18
 };
+static_assert(std::size(kFinalEvents) == kFinalStageLines);
 
 void Add(std::vector<std::string>& lines, int first, int last) {
   for (int number = first; number <= last; ++number)
