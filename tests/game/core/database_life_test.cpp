@@ -101,6 +101,16 @@ TEST_F(HubLife, ANumberTheGameCannotWriteIsBroughtIntoPlayAndTheRestKept) {
   EXPECT_THAT(log.errors, IsEmpty());
 }
 
+TEST_F(HubLife, ANumberBeyondTheDoublesInThePreviousCopyIsBroughtIn) {
+  files.files[std::string(kPreviousSaveFile)] =
+      R"({"Coin": -1e400, "Level3_Gem": 1e400, "FirstPlay": false})";
+  Launch();
+  EXPECT_EQ(Database::data.Level3_Gem, 1e300);
+  EXPECT_THAT(log.errors, UnorderedElementsAre(
+                              "TempUser_DATA.previous: Coin was -1.7976931348623157e+308, now 0",
+                              "TempUser_DATA.previous: Level3_Gem was 1.7976931348623157e+308, now 1e+300"));
+}
+
 TEST_F(HubLife, AFirstStartIsNoError) {
   Launch();
   EXPECT_THAT(log.errors, IsEmpty());
