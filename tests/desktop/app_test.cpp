@@ -171,12 +171,13 @@ TEST_F(DesktopApp, TheSocialServiceKeepsBestScoresAndACopyForWhoeverSignsIn) {
   social.Poll(0);
   social.ReportScore("stage1", 90, record);
   social.ReportScore("stage1", 40, record);
-  social.SaveCopy("progress", record);
+  const std::string progress = Serialize({.Coin = 1500});
+  social.SaveCopy(progress, record);
   std::optional<std::string> copy;
   social.LoadCopy([&](auto bytes) { copy = bytes; });
   social.Poll(0);
   EXPECT_THAT(outcomes, ElementsAre(false, true, true, true, true));
-  EXPECT_EQ(copy, "progress");
+  EXPECT_EQ(copy, progress);
   EXPECT_THAT(Read("social/leaderboards.json"), HasSubstr(R"("stage1": 90)"));
 }
 

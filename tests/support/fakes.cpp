@@ -23,22 +23,22 @@ std::string Readable(std::string parameters) {
 }  // namespace
 
 Files::Content FakeFiles::Read(std::string_view name) {
+  if (unreachable.contains(name))
+    return {.error = std::string(name) + ": Permission denied", .unreachable = true};
   const auto bytes = ValueOf(files, name);
-  const std::chrono::nanoseconds modified(bytes ? ValueOf(writtenAt, name).value_or(0) : 0);
-  return {bytes, bytes ? "" : "no such file", !bytes, modified};
+  return {bytes, bytes ? "" : "no such file", !bytes};
 }
 
 std::string FakeFiles::Write(std::string_view name, std::string_view bytes, Durability) {
   if (full) return "no space left";
   files[std::string(name)] = bytes;
-  writtenAt[std::string(name)] = ++writes;
   return {};
 }
 
-Files::Moved FakeFiles::SetAside(std::string_view name) {
+Files::Moved FakeFiles::SetAside(std::string_view name, std::string_view why) {
   auto file = files.extract(std::string(name));
   if (!file) return {.error = "no such file"};
-  file.key() += ".damaged";
+  file.key() += why == "unreadable" ? ".damaged" : "." + std::string(why);
   const std::string to = file.key();
   files.insert(std::move(file));
   return {.to = to};

@@ -45,13 +45,14 @@ struct FakeDevice : Device {
 
 struct FakeFiles : Files {
   std::map<std::string, std::string, std::less<>> files;
-  std::map<std::string, int, std::less<>> writtenAt;  // by the count of writes, for the newer of two
-  int writes = 0;
+  std::set<std::string, std::less<>> unreachable;  // there, but they cannot be opened
   bool full = false;
 
   Content Read(std::string_view name) override;
   std::string Write(std::string_view name, std::string_view bytes, Durability) override;
-  Moved SetAside(std::string_view name) override;
+  using Files::SetAside;
+  // "TempUser_DATA.damaged" for an unreadable file, and "TempUser_DATA.unused" and so on for the rest.
+  Moved SetAside(std::string_view name, std::string_view why) override;
 };
 
 struct FakeSettings : Settings {

@@ -27,7 +27,7 @@ bool Finite(Quat q) { return std::isfinite(q.w) && Finite(Vec3(q.x, q.y, q.z)); 
 
 // A number that its span keeps at 0 or above may never go below: a balance, a price, a level or a count.
 void LookAtRecord(const Data& data) {
-  ForEachFieldAndSpan(data, [](std::string_view name, const auto& field, Span span) {
+  ForEachFieldAndSpan(data, [](std::string_view name, const auto& field, const auto& span) {
     using Field = std::decay_t<decltype(field)>;
     if constexpr (std::is_floating_point_v<Field>) {
       if (!std::isfinite(field)) Fault(fmt::format("the record's {} is {}", name, field));

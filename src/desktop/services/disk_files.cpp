@@ -6,6 +6,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstring>
 
 namespace sb {
@@ -31,6 +33,18 @@ std::string FlushFolder(const fs::path& path) {
   return folder && (fsync(folder.number()) == 0 || errno == EINVAL) ? "" : LastError(path);
 }
 
+// A write's temporary file is "<name>.<six letters or digits>.tmp", and nothing else is taken for one: the
+// player's own files may end in ".tmp" too.
+constexpr std::string_view kRandom = "XXXXXX", kTemporary = ".tmp";
+
+bool IsTemporaryOf(std::string_view file, std::string_view name) {
+  if (file.size() != name.size() + 1 + kRandom.size() + kTemporary.size() || !file.starts_with(name) ||
+      file[name.size()] != '.' || !file.ends_with(kTemporary))
+    return false;
+  return std::ranges::all_of(file.substr(name.size() + 1, kRandom.size()),
+                             [](unsigned char c) { return std::isalnum(c); });
+}
+
 const fs::path& Created(const fs::path& folder) {
   std::error_code error;
   fs::create_directories(folder, error);
@@ -51,14 +65,18 @@ Descriptor::~Descriptor() {
 }
 
 Files::Content ReadFile(const fs::path& path) {
+  const auto unreachable = [&] { return Files::Content{.error = LastError(path), .unreachable = true}; };
   // Opening does not wait for a writer, should the name be a pipe.
   const Descriptor file(path, O_RDONLY | O_NONBLOCK);
   if (!file) {
-    const bool missing = errno == ENOENT;
-    return {.error = LastError(path), .missing = missing};
+    if (errno != ENOENT) return unreachable();
+    // A link to nothing is there all the same, and a new file would take its place.
+    struct stat link {};
+    if (lstat(path.c_str(), &link) != 0) return {.error = LastError(path), .missing = true};
+    return {.error = path.string() + ": it links to a file that is missing", .unreachable = true};
   }
   struct stat status {};
-  if (fstat(file.number(), &status) != 0) return {.error = LastError(path)};
+  if (fstat(file.number(), &status) != 0) return unreachable();
   if (!S_ISREG(status.st_mode)) return {.error = path.string() + ": not a regular file"};
   const auto tooLarge = [&] {
     return Files::Content{.error =
@@ -68,24 +86,23 @@ Files::Content ReadFile(const fs::path& path) {
   std::string bytes;
   char block[16384];
   while (const ssize_t count = read(file.number(), block, sizeof block)) {
-    if (count < 0 && errno != EINTR) return {.error = LastError(path)};
+    if (count < 0 && errno != EINTR) return unreachable();
     if (count > 0) bytes.append(block, count);
     if (bytes.size() > Files::kLargestFile) return tooLarge();
   }
-  const auto modified =
-      std::chrono::seconds(status.st_mtim.tv_sec) + std::chrono::nanoseconds(status.st_mtim.tv_nsec);
-  return {.bytes = std::move(bytes), .modified = modified};
+  return {.bytes = std::move(bytes)};
 }
 
 std::string DiskFiles::Write(std::string_view name, std::string_view bytes, Durability durability) {
   const bool flush = durability == Durability::FlushedToDisk;
   const fs::path path = folder_ / name;
+  if (removesLeftovers_ && written_.emplace(name).second) RemoveLeftoversOf(name);
   // A named pipe, a device or a folder in its place is the player's, so it is not replaced.
   if (struct stat status{}; stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode))
     return path.string() + ": not a regular file";
   // A name of its own, which no leftover of an earlier write can block.
-  std::string temporary = path.string() + ".XXXXXX.tmp";
-  const Descriptor file(mkostemps(temporary.data(), 4, O_CLOEXEC));
+  std::string temporary = fmt::format("{}.{}{}", path.string(), kRandom, kTemporary);
+  const Descriptor file(mkostemps(temporary.data(), kTemporary.size(), O_CLOEXEC));
   if (!file) return LastError(path.string() + ".tmp");
   std::string error =
       WriteAll(file, bytes) && (!flush || fsync(file.number()) == 0) ? "" : LastError(temporary);
@@ -95,19 +112,18 @@ std::string DiskFiles::Write(std::string_view name, std::string_view bytes, Dura
   return error;
 }
 
-void DiskFiles::RemoveLeftovers() const {
+void DiskFiles::RemoveLeftoversOf(std::string_view name) const {
   std::error_code error;
   for (const fs::directory_entry& entry : fs::directory_iterator(folder_, error)) {
-    const std::string name = entry.path().filename().string();
-    const bool leftover = name.ends_with(".tmp") && name.size() > 11 && name[name.size() - 11] == '.';
-    if (leftover && entry.is_regular_file(error)) fs::remove(entry.path(), error);
+    if (IsTemporaryOf(entry.path().filename().string(), name) && entry.is_regular_file(error))
+      fs::remove(entry.path(), error);
   }
 }
 
-Files::Moved DiskFiles::SetAside(std::string_view name) {
+Files::Moved DiskFiles::SetAside(std::string_view name, std::string_view why) {
   const fs::path path = folder_ / name;
   for (int number = 1;; ++number) {
-    const std::string aside = fmt::format("{}.unreadable-{}", name, number);
+    const std::string aside = fmt::format("{}.{}-{}", name, why, number);
     if (access((folder_ / aside).c_str(), F_OK) == 0) continue;
     if (rename(path.c_str(), (folder_ / aside).c_str()) != 0) return {.error = LastError(path)};
     return {.to = aside};

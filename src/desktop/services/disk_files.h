@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <set>
 
 #include "platform/services/services.h"
 
@@ -18,13 +19,19 @@ class DiskFiles final : public Files {
 
   Content Read(std::string_view name) override { return ReadFile(folder_ / name); }
   std::string Write(std::string_view name, std::string_view bytes, Durability durability) override;
-  Moved SetAside(std::string_view name) override;
+  using Files::SetAside;
+  Moved SetAside(std::string_view name, std::string_view why) override;
 
-  // Removes what writes that were cut short left behind. Only for the folder's one user.
-  void RemoveLeftovers() const;
+  // From now on the first write of each name first removes the temporary files that writes of that name,
+  // cut short, left behind. Only for the folder's one user.
+  void RemoveLeftovers() { removesLeftovers_ = true; }
 
  private:
+  void RemoveLeftoversOf(std::string_view name) const;
+
   std::filesystem::path folder_;
+  bool removesLeftovers_ = false;
+  std::set<std::string, std::less<>> written_;
 };
 
 // Owns an open file or folder; tests false when opening failed, with the reason in `errno`.

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/ads/interstitial_policy.h"
+#include "game/core/data.h"
 
 namespace sb {
 namespace {
@@ -16,6 +17,12 @@ using Json = nlohmann::json;
 
 // Far deeper than the files' own shape, and far short of what would exhaust the stack of a writer.
 constexpr int kDeepest = 32;
+
+// What keeps the bytes from being a record, if anything.
+std::string RecordProblem(std::string_view bytes) {
+  std::string problem;
+  return Deserialize(bytes, &problem) ? "" : problem;
+}
 
 template <class T>
 T ValueOr(const Configuration::RemoteValues& values, std::string_view key, T fallback) {
@@ -56,11 +63,12 @@ void LocalSocial::SaveCopy(std::string bytes, std::function<void(bool)> done) {
 
 void LocalSocial::LoadCopy(std::function<void(std::optional<std::string>)> done) {
   std::optional<std::string> copy;
-  if (signedIn_ && ReadObject(kCopyFile, /*anyBytes=*/true)) copy = files_.Read(kCopyFile).bytes;
+  if (signedIn_ && ReadObject(kCopyFile, RecordProblem)) copy = files_.Read(kCopyFile).bytes;
   outbox_.Post(std::bind_front(done, std::move(copy)));
 }
 
-std::optional<Json> LocalSocial::ReadObject(std::string_view name, bool anyBytes) {
+std::optional<Json> LocalSocial::ReadObject(std::string_view name,
+                                            std::string (*problemOf)(std::string_view)) {
   const Files::Content content = files_.Read(name);
   if (content.missing) return std::nullopt;
   if (!content.bytes) {
@@ -73,10 +81,11 @@ std::optional<Json> LocalSocial::ReadObject(std::string_view name, bool anyBytes
     deepest = std::max(deepest, depth);
     return depth <= kDeepest;
   };
-  Json json = Json::parse(*content.bytes, measure, false);
-  std::string problem = deepest > kDeepest ? fmt::format("it is nested more than {} deep", kDeepest)
-                        : !json.is_object() && !anyBytes ? "it is not a JSON object"
-                                                         : "";
+  Json json = Json::parse(WithinDoubles(*content.bytes), measure, false);
+  std::string problem = deepest > kDeepest  ? fmt::format("it is nested more than {} deep", kDeepest)
+                        : !json.is_object() ? "it is not a JSON object"
+                        : problemOf         ? problemOf(*content.bytes)
+                                            : "";
   if (problem.empty()) return json;
   const Files::Moved moved = files_.SetAside(name);
   LogError(moved.error.empty() ? fmt::format("The social service cannot use {}: {}; it is set aside as {}",

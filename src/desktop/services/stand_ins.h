@@ -58,9 +58,11 @@ class LocalSocial final : public Social {
 
  private:
   bool KeepBestScore(const std::string& board, int64_t score);
-  // The file as a JSON object, or with `anyBytes` as whatever it holds that is not nested too deep. A file
-  // that holds what cannot be used is set aside, and one that cannot be read is left as it is, with a line.
-  std::optional<nlohmann::json> ReadObject(std::string_view name, bool anyBytes = false);
+  // The file as a JSON object that is not nested too deep, and of which `problemOf` finds nothing wrong. A
+  // file that holds what cannot be used is set aside, and one that cannot be read is left as it is, with a
+  // line.
+  std::optional<nlohmann::json> ReadObject(std::string_view name,
+                                           std::string (*problemOf)(std::string_view) = nullptr);
   bool Store(std::string_view name, std::string_view bytes);
 
   DiskFiles files_;

@@ -21,7 +21,9 @@ int NextGold() {
   const int64_t gold = int64_t{data.Stage} * kGoldStepsPerStage[std::clamp(data.WatchAD_Gold_Count, 0, 2)];
   return static_cast<int>(std::clamp<int64_t>(gold, 0, std::numeric_limits<int>::max()));
 }
-double SecondsUntilPackage() { return TotalSeconds(data.MagneticPackageItem_EndTime - Now()); }
+double SecondsUntilPackage() {
+  return TotalSeconds(TimeLeft(data.MagneticPackageItem_EndTime, Now(), kPackageCooldown));
+}
 
 void Add_Gem(int count, std::string_view method) {
   if (const GemColour* gems = StageGems()) gems->Grant(count, method);
@@ -119,7 +121,7 @@ void AdmobAdManager_Home::Reward_MagnetPackage() {
   kCoins.Grant(kPackageGold, kMethod);
   Add_Gem(kPackageGems, kMethod);
   LogInfo("엔드타임 전 : " + FormatDate(data.MagneticPackageItem_EndTime));
-  data.MagneticPackageItem_EndTime = Now() + kPackageCooldown;
+  data.MagneticPackageItem_EndTime = InCalendar(Now() + kPackageCooldown);
   LogInfo("엔드타임 후 : " + FormatDate(data.MagneticPackageItem_EndTime));
   Database::MagnetPackage_WatchAD_Count.Add(1);
   FM->StartTimer();
@@ -138,8 +140,8 @@ Routine AdmobAdManager_Home::C_MagneticPackage_Timer() {
   while (true) {
     const double left = SecondsUntilPackage();
     if (FromSeconds(left) < kPackageCooldown) {
-      RewardAdsBtn_MagnetPackage->interactable = left < 0;
-      AD_Package_Timer->SetText(left < 0 ? "" : CountdownText(left));
+      RewardAdsBtn_MagnetPackage->interactable = left <= 0;
+      AD_Package_Timer->SetText(left <= 0 ? "" : CountdownText(left));
     }
     co_await Seconds(1);
   }

@@ -41,9 +41,10 @@ void OpenGate() {
   LogInfo("InterstitialAD 준비 완료");
 }
 
-Routine Interstitial_Timer() {
+// Each gate waits no longer than it was set for, should the clock be put back meanwhile.
+Routine Interstitial_Timer(TimeSpan longest) {
   while (!Database::isFirstWatchRewardAD) {
-    if (Now() >= Database::OpenTime) {
+    if (TimeLeft(Database::OpenTime, Now(), longest) <= TimeSpan::zero()) {
       Database::isFirstWatchRewardAD = true;
       OpenGate();
     }
@@ -51,10 +52,10 @@ Routine Interstitial_Timer() {
   }
 }
 
-Routine Interstitial_Cooldown_Timer() {
+Routine Interstitial_Cooldown_Timer(TimeSpan longest) {
   co_await NextFrame();
   while (!Database::isReadyToInterstitialAD) {
-    if (Now() >= Database::CoolDownTime) OpenGate();
+    if (TimeLeft(Database::CoolDownTime, Now(), longest) <= TimeSpan::zero()) OpenGate();
     co_await RealSeconds(1);
   }
 }
@@ -77,7 +78,7 @@ void Database::Initialize_Interstitial(std::string_view result) {
   OpenTime = ConnectTime + FromSeconds(Interstitial.Interstitial_AfterOpenTime);
   LogInfo("ConnectTime : " + FormatDate(ConnectTime));
   LogInfo("OpenTime : " + FormatDate(OpenTime));
-  RunOnHub(Interstitial_Timer());
+  RunOnHub(Interstitial_Timer(OpenTime - ConnectTime));
 }
 
 bool Database::InterstitialDue() {
@@ -95,7 +96,9 @@ void Database::RestartInterstitialCooldown() {
   C_Start_Interstitial_Cooldown_Timer();
 }
 
-void Database::C_Start_Interstitial_Cooldown_Timer() { RunOnHub(Interstitial_Cooldown_Timer()); }
+void Database::C_Start_Interstitial_Cooldown_Timer() {
+  RunOnHub(Interstitial_Cooldown_Timer(CoolDownTime - Now()));
+}
 
 void Database::SavePlayerDAtaToJson() {
   const std::string error =

@@ -12,7 +12,7 @@ namespace {
 constexpr Data& data = Database::data;
 
 void BeginFreePeriod(DateTime end) {
-  data.MagneticItem_MaxTime = end;
+  data.MagneticItem_MaxTime = InCalendar(end);
   data.MagneticItem_Free = data.MagneticItem = true;
 }
 
@@ -21,7 +21,7 @@ void BeginFreePeriod(DateTime end) {
 void GrantMagnet(int minutes, std::string_view method) {
   const std::chrono::minutes length(minutes);
   if (data.MagneticItem_Free) {
-    data.MagneticItem_MaxTime += length;
+    data.MagneticItem_MaxTime = InCalendar(data.MagneticItem_MaxTime + length);
   } else {
     BeginFreePeriod(Now() + length);
   }

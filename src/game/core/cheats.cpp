@@ -107,7 +107,7 @@ void AddGold::Addgold() {
 
 void MagneticOff::Magnetic_Off() { record.MagneticItem_Free = record.MagneticItem = false; }
 
-void MagneticOff::SouldADD() { record.MagneticItem_MaxTime = Now(); }
+void MagneticOff::SouldADD() { record.MagneticItem_MaxTime = InCalendar(Now()); }
 
 void MagneticOff::AddMoney() { record.Level1_Gem += 500; }
 

@@ -66,7 +66,9 @@ void CloudPanel::ConfirmLoad() {
 
 void CloudPanel::Restore(const std::optional<std::string>& bytes) {
   std::vector<std::string> changes;
-  std::optional<Data> copy = bytes ? Deserialize(*bytes, nullptr, &changes) : std::nullopt;
+  std::string problem;
+  std::optional<Data> copy = bytes ? Deserialize(*bytes, &problem, &changes) : std::nullopt;
+  if (bytes && !copy) LogError("The cloud copy cannot be used : " + problem);
   if (!copy) return Loading->Finish("CloudLoadFailed");
   for (std::string& change : KeepInPlay(*copy)) changes.push_back(std::move(change));
   for (const std::string& change : changes) LogError("The cloud copy: " + change);

@@ -3,8 +3,11 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
+#include <clocale>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <nlohmann/json.hpp>
 
@@ -105,7 +108,7 @@ bool Read(const Json& json, Real& field, Span, Real, std::string_view, Changes&)
   return true;
 }
 
-bool Read(const Json& json, DateTime& field, Span, DateTime, std::string_view, Changes&) {
+bool Read(const Json& json, DateTime& field, DateSpan, DateTime, std::string_view, Changes&) {
   const std::optional<DateTime> date = json.is_string() ? ParseDate(json.get<std::string>()) : std::nullopt;
   if (date) field = *date;
   return date.has_value();
@@ -119,10 +122,10 @@ bool Read(const Json& json, std::optional<std::string>& field, Span, const std::
 
 // Says what is wrong, if anything.
 std::string ReadRecord(std::string_view bytes, Data& data, Changes& changes) {
-  const Json json = Json::parse(bytes, nullptr, false);
+  const Json json = Json::parse(WithinDoubles(bytes), nullptr, false);
   if (!json.is_object()) return "it is not a JSON object";
   std::string problem;
-  const auto read = [&](std::string_view name, auto& field, Span span, const auto& initial) {
+  const auto read = [&](std::string_view name, auto& field, const auto& span, const auto& initial) {
     const auto found = json.find(name);
     if (found != json.end() && !Read(*found, field, span, initial, name, changes))
       problem = std::string(name) + " has a wrong value";
@@ -140,6 +143,29 @@ void Keep(std::string_view name, Field& field, Span span, const Field& initial, 
     if (kept != field) Note(changes, name, field, kept);
     field = kept;
   }
+}
+
+void Keep(std::string_view name, DateTime& field, DateSpan span, DateTime, Changes& changes) {
+  const DateTime kept = std::clamp(field, span.least, span.most);
+  if (kept != field)
+    changes.push_back(fmt::format("{} was {}, now {}", name, FormatDate(field), FormatDate(kept)));
+  field = kept;
+}
+
+// The length of the number that starts `json`, as JSON writes one.
+size_t NumberLength(std::string_view json) {
+  return std::min(json.find_first_not_of("0123456789+-.eE"), json.size());
+}
+
+// Whether a number is too large for a double, as against too small or fine. Read as C reads it, whatever
+// the player's language.
+bool BeyondDoubles(std::string_view number) {
+  static const locale_t plain = newlocale(LC_ALL_MASK, "C", nullptr);
+  const std::string text(number);
+  char* end = nullptr;
+  errno = 0;
+  const double value = strtod_l(text.c_str(), &end, plain);
+  return errno == ERANGE && std::isinf(value) && end == text.c_str() + text.size();
 }
 
 }  // namespace
@@ -168,6 +194,35 @@ std::optional<Data> Deserialize(std::string_view bytes, std::string* error,
   }
   if (error) *error = problem;
   return std::nullopt;
+}
+
+std::string WithinDoubles(std::string_view json) {
+  std::string out;
+  out.reserve(json.size());
+  bool inText = false, escaped = false;
+  for (size_t at = 0; at < json.size();) {
+    const char c = json[at];
+    if (inText || c == '"' || (c != '-' && (c < '0' || c > '9'))) {
+      if (inText && !escaped && c == '"') {
+        inText = false;
+      } else if (!inText && c == '"') {
+        inText = true;
+      }
+      escaped = inText && !escaped && c == '\\';
+      out += c;
+      ++at;
+      continue;
+    }
+    const std::string_view number = json.substr(at, NumberLength(json.substr(at)));
+    if (BeyondDoubles(number)) {
+      WriteDigits(
+          out, number[0] == '-' ? std::numeric_limits<double>::lowest() : std::numeric_limits<double>::max());
+    } else {
+      out += number;
+    }
+    at += number.size();
+  }
+  return out;
 }
 
 std::vector<std::string> KeepInPlay(Data& data) {

@@ -1,6 +1,7 @@
 // The whole of the player's progress. The names are the keys of the save file, so none may change.
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,7 +20,7 @@ struct Span {
   constexpr bool operator==(const Span&) const = default;
 };
 
-inline constexpr Span kAsIs{};  // flags, dates and texts are taken as they are
+inline constexpr Span kAsIs{};  // flags and texts are taken as they are
 // Prices grow by a factor with every level, and pick-ups with the prices, so money has no lower ceiling.
 inline constexpr Span kMoney{0, 1e300};  // currencies, prices and the gold spent
 inline constexpr Span kLevel{0, 300};
@@ -31,6 +32,17 @@ inline constexpr Span kDamage{0, 1e30};
 inline constexpr Span kSize{0.1, 50};
 inline constexpr Span kPerCast{1, 200};
 inline constexpr Span kCooldown{0.5, 60};  // seconds between casts
+
+// The dates that a date field can hold, as `Span` is for numbers.
+struct DateSpan {
+  DateTime least, most;
+};
+
+// All that the file writes, and so all that the game may reach by adding to a date.
+inline constexpr DateSpan kCalendar{kZeroDate, kLastDate};
+
+// A date that the game has reckoned, brought into the calendar, so that what it writes it can read back.
+inline DateTime InCalendar(DateTime date) { return std::clamp(date, kCalendar.least, kCalendar.most); }
 
 }  // namespace sb
 
@@ -175,8 +187,8 @@ inline constexpr Span kCooldown{0.5, 60};  // seconds between casts
   FIELD(bool, MagneticItem_Free, false, kAsIs) \
   FIELD(bool, MagneticItem, false, kAsIs) \
   FIELD(bool, MagneticItem_experience, false, kAsIs) \
-  FIELD(DateTime, MagneticPackageItem_EndTime, kZeroDate, kAsIs) \
-  FIELD(DateTime, MagneticItem_MaxTime, kZeroDate, kAsIs) \
+  FIELD(DateTime, MagneticPackageItem_EndTime, kZeroDate, kCalendar) \
+  FIELD(DateTime, MagneticItem_MaxTime, kZeroDate, kCalendar) \
   FIELD(bool, FirstPlay, true, kAsIs) \
   FIELD(std::optional<std::string>, Date, std::nullopt, kAsIs) \
   /* Buff time and settings */ \
@@ -226,8 +238,8 @@ inline constexpr Span kCooldown{0.5, 60};  // seconds between casts
   FIELD(float, FixedJoystick_pos_y, 0, Span(-1e4, 1e4)) \
   FIELD(bool, LowPackage_StartSuggestion, false, kAsIs) \
   FIELD(bool, MidPackage_StartSuggestion, false, kAsIs) \
-  FIELD(DateTime, LowPackage_SuggestionTIme, kZeroDate, kAsIs) \
-  FIELD(DateTime, MidPackage_SuggestionTIme, kZeroDate, kAsIs) \
+  FIELD(DateTime, LowPackage_SuggestionTIme, kZeroDate, kCalendar) \
+  FIELD(DateTime, MidPackage_SuggestionTIme, kZeroDate, kCalendar) \
   FIELD(int, MagneticItem_WatchAD_Count, 0, kCount) \
   FIELD(int, MagnetPackage_WatchAD_Count, 0, kCount) \
   FIELD(int, WatchAD_Gold_Count, 0, kCount) \
@@ -258,10 +270,10 @@ void ForEachField(Record& record, Visitor visit) {
 #undef SB_VISIT
 }
 
-// The same with the field's span: `visit(name, field, span)`.
+// The same with the field's span, a `DateSpan` for a date: `visit(name, field, span)`.
 template <class Record, class Visitor>
 void ForEachFieldAndSpan(Record& record, Visitor visit) {
-#define SB_VISIT(Type, name, initial, span) visit(std::string_view(#name), record.name, Span(span));
+#define SB_VISIT(Type, name, initial, span) visit(std::string_view(#name), record.name, span);
   SB_DATA_FIELDS(SB_VISIT)
 #undef SB_VISIT
 }
@@ -270,13 +282,19 @@ void ForEachFieldAndSpan(Record& record, Visitor visit) {
 std::string Serialize(const Data& data);
 
 // Missing keys take their defaults and unknown ones are skipped. A number that its field cannot hold (a
-// fraction, NaN or one beyond the limits of an int) is brought into the field's span, and `changes` hears of
-// it as "Key was X, now Y". Anything else amiss gives no record, and the reason in `error`.
+// fraction, NaN or one beyond the limits of an int or a double) is brought into the field's span, and
+// `changes` hears of it as "Key was X, now Y". Anything else amiss gives no record, and the reason in
+// `error`.
 std::optional<Data> Deserialize(std::string_view bytes, std::string* error = nullptr,
                                 std::vector<std::string>* changes = nullptr);
 
-// Brings every number into its field's span, NaN to the field's default, and says what it changed, as above.
+// Brings every number and date into its field's span, NaN to the field's default, and says what it changed,
+// as above.
 // What a load hands the game goes through this, so that no rule meets a value the game could not have made.
 std::vector<std::string> KeepInPlay(Data& data);
+
+// JSON with each number that is beyond the range of a double, which JSON readers refuse, written as the
+// largest double of its sign.
+std::string WithinDoubles(std::string_view json);
 
 }  // namespace sb

@@ -36,7 +36,6 @@ Routine Event_GameRunTime() {
 
 void SaveForGood() {
   if (!Database::CompleteApplyData) return;  // the record in memory is not the player's yet
-  Database::SaveData();
   KeepPreviousCopy(Database::data);
 }
 

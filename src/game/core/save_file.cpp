@@ -2,41 +2,43 @@
 
 #include <fmt/core.h>
 
+#include <stdexcept>
+
 #include "platform/services/services.h"
 
 namespace sb {
 namespace {
 
-struct Copy {
-  Data data;
-  std::chrono::nanoseconds modified;
-};
-
 class Slot {
  public:
   constexpr explicit Slot(std::string_view name) : name_(name) {}
 
-  // The record with its numbers in play, each one brought there named in a line. A file that is there
-  // but cannot be read is set aside.
-  std::optional<Copy> Read() {
+  // The record with its numbers and dates in play, each one brought there named in a line; none when the
+  // file is missing or broken.
+  std::optional<Data> Read() {
     Files::Content content = services().files->Read(name_);
-    missing_ = content.missing;
+    if (content.unreachable) {
+      throw std::runtime_error(fmt::format("{} cannot be read, so the game stops and leaves it as it is: {}",
+                                           name_, content.error));
+    }
     std::vector<std::string> changes;
     std::optional<Data> data =
         content.bytes ? Deserialize(*content.bytes, &content.error, &changes) : std::nullopt;
     if (data) {
       for (std::string& change : KeepInPlay(*data)) changes.push_back(std::move(change));
       for (const std::string& change : changes) LogError(fmt::format("{}: {}", name_, change));
-      return Copy{*data, content.modified};
     }
-    if (missing_) return std::nullopt;
-    unreadable_ = true;
-    const Files::Moved moved = MakeRoom();
-    const std::string where = moved.error.empty() ? fmt::format("{}, set aside as {}", name_, moved.to)
-                                                  : fmt::format("{}, left as it is: {}", name_, moved.error);
-    LogError(fmt::format("Something went wrong while reading data : {} ({})", content.error, where));
-    lastError_ = moved.error;
-    return std::nullopt;
+    missing_ = content.missing;
+    broken_ = data || missing_ ? "" : content.error;
+    return data;
+  }
+
+  // Moves the file to a name of its own that says `why`, now or, should that fail, before any write.
+  Files::Moved MoveAside(std::string_view why) {
+    aside_ = why;
+    Files::Moved moved = MakeRoom();
+    failing_ = !moved.error.empty();  // said by the caller
+    return moved;
   }
 
   void Write(const Data& data, Files::Durability durability) {
@@ -44,51 +46,73 @@ class Slot {
     Report(error.empty() ? services().files->Write(name_, Serialize(data), durability) : error);
   }
 
+  std::string_view name() const { return name_; }
   bool missing() const { return missing_; }
+  // Why the file that was read cannot be used, if it cannot.
+  const std::string& broken() const { return broken_; }
 
  private:
   Files::Moved MakeRoom() {
-    Files::Moved moved = unreadable_ ? services().files->SetAside(name_) : Files::Moved{};
-    unreadable_ = !moved.error.empty();
+    if (aside_.empty()) return {};
+    Files::Moved moved = services().files->SetAside(name_, aside_);
+    if (moved.error.empty()) aside_ = {};
     return moved;
   }
 
-  // A full disk fails at every coin; once is enough to hear of it.
+  // A full disk fails at every coin, each time with another temporary name: once is enough to hear of it,
+  // until a write succeeds again.
   void Report(const std::string& error) {
-    if (!error.empty() && error != lastError_) LogError(fmt::format("Cannot write {} : {}", name_, error));
-    lastError_ = error;
+    if (!error.empty() && !failing_) LogError(fmt::format("Cannot write {} : {}", name_, error));
+    failing_ = !error.empty();
   }
 
   std::string_view name_;
-  bool unreadable_ = false;
+  std::string_view aside_;
   bool missing_ = false;
-  std::string lastError_;
+  bool failing_ = false;
+  std::string broken_;
 };
 
 Slot current{kSaveFile};
 Slot previous{kPreviousSaveFile};
 
+std::string Where(const Files::Moved& moved, std::string_view done) {
+  return moved.error.empty() ? fmt::format("{} {}", done, moved.to) : "left as it is: " + moved.error;
+}
+
 }  // namespace
 
 std::optional<Data> ReadSave() {
-  const std::optional<Copy> saved = current.Read(), kept = previous.Read();
-  if (!saved && !kept) {
-    if (current.missing() && previous.missing()) LogInfo("No save yet: a new game begins");
-    return std::nullopt;
+  // Both are read before either is moved, so that one which cannot be opened stops the game on the files as
+  // they were.
+  const std::optional<Data> saved = current.Read(), kept = previous.Read();
+  for (Slot* slot : {&current, &previous}) {
+    if (slot->broken().empty()) continue;
+    const Files::Moved moved = slot->MoveAside("unreadable");
+    LogError(fmt::format("Something went wrong while reading data : {} ({}, {})", slot->broken(),
+                         slot->name(), Where(moved, "set aside as")));
   }
-  // A save that could not be written leaves an older file beside a newer previous copy.
-  const bool savedIsNewer = saved && (!kept || saved->modified >= kept->modified);
-  if (!savedIsNewer) {
-    LogInfo(saved ? "The previous copy of the save file is newer, so it is used"
-                  : "Using the previous copy of the save file");
+  if (saved && kept && *kept != *saved) {
+    // After a crash it is only older, but it may be the record that the player meant to keep.
+    const Files::Moved moved = previous.MoveAside("unused");
+    LogInfo("The previous copy of the save file holds another record than the save, which is used; it is " +
+            Where(moved, "kept as"));
   }
-  LogInfo("파베전송완료 : 파일읽기성공");
-  return savedIsNewer ? saved->data : kept->data;
+  if (!saved && kept) LogInfo("Using the previous copy of the save file");
+  if (saved || kept) {
+    LogInfo("파베전송완료 : 파일읽기성공");
+  } else if (current.missing() && previous.missing()) {
+    LogInfo("No save yet: a new game begins");
+  }
+  return saved ? saved : kept;
 }
 
 void WriteSave(const Data& data) { current.Write(data, Files::Durability::Quick); }
 
-void KeepPreviousCopy(const Data& data) { previous.Write(data, Files::Durability::FlushedToDisk); }
+void KeepPreviousCopy(const Data& data) {
+  current.Write(data, Files::Durability::FlushedToDisk);
+  previous.Write(data, Files::Durability::FlushedToDisk);
+}
 
 void ResetSaveFile() {
   current = Slot(kSaveFile);

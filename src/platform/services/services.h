@@ -35,7 +35,8 @@ class Files : public Service {
     std::optional<std::string> bytes;
     std::string error;
     bool missing = false;
-    std::chrono::nanoseconds modified{};  // since some fixed moment: for telling the newer of two files
+    // It is there, but could not be opened or read: the error says nothing of what it holds.
+    bool unreachable = false;
   };
   struct Moved {
     std::string error;
@@ -46,8 +47,9 @@ class Files : public Service {
   virtual Content Read(std::string_view name) = 0;
   // All or nothing: a failed or interrupted write leaves the old file whole.
   virtual std::string Write(std::string_view name, std::string_view bytes, Durability durability) = 0;
-  // Moves the file to a name that nothing will overwrite.
-  virtual Moved SetAside(std::string_view name) = 0;
+  // Moves the file to a name that nothing will overwrite, which says `why`: "unreadable", "unused".
+  virtual Moved SetAside(std::string_view name, std::string_view why) = 0;
+  Moved SetAside(std::string_view name) { return SetAside(name, "unreadable"); }
 };
 
 // Small values kept across launches, once flushed.

@@ -59,6 +59,20 @@ Data Numbered(int number) {
   }
 }
 
+// As a process that has used up its files: every open fails.
+class NoMoreFiles {
+ public:
+  NoMoreFiles() {
+    getrlimit(RLIMIT_NOFILE, &usual_);
+    const rlimit none{0, usual_.rlim_max};
+    setrlimit(RLIMIT_NOFILE, &none);
+  }
+  ~NoMoreFiles() { setrlimit(RLIMIT_NOFILE, &usual_); }
+
+ private:
+  rlimit usual_;
+};
+
 TEST(SavingOnDisk, AKillWhileSavingLeavesTheLastRecordOrTheOneBefore) {
   const TemporaryFolder folder;
   // The first launch has saved before any kill can come.
@@ -109,26 +123,111 @@ TEST(SavingOnDisk, NoLeftoverOfAnEarlierWriteBlocksSaving) {
   EXPECT_THAT(disk.log().errors, IsEmpty());
   ResetSaveFile();
   EXPECT_EQ(ReadSave(), Numbered(3));
-
-  std::ofstream(folder.path() / "TempUser_DATA.a1B2c3.tmp") << "cut short";
-  DiskFiles(folder.path()).RemoveLeftovers();
-  EXPECT_FALSE(fs::exists(folder.path() / "TempUser_DATA.a1B2c3.tmp"));
-  EXPECT_TRUE(fs::exists(folder.path() / "TempUser_DATA.tmp"));
 }
 
-// As when every save of a sitting failed and the copy made at quitting did not.
-TEST(SavingOnDisk, TheNewerOfTheSaveAndItsPreviousCopyIsLoaded) {
+TEST(SavingOnDisk, OnlyTheTemporaryFilesOfTheGamesOwnWritesAreRemoved) {
+  const TemporaryFolder folder;
+  const std::vector<std::string> leftovers = {"TempUser_DATA.a1B2c3.tmp",
+                                              "TempUser_DATA.previous.Zz9yX8.tmp"},
+                                 others = {"my.backup.tmp", "TempUser_DATA.a1-2c3.tmp",
+                                           "TempUser_DATA.a1B2c.tmp",
+                                           "TempUser_DATA.previous.a1B2c3.tmp.txt"};
+  for (const std::string& name : leftovers) std::ofstream(folder.path() / name) << "cut short";
+  for (const std::string& name : others) std::ofstream(folder.path() / name) << "the player's";
+  fs::create_directory(folder.path() / "TempUser_DATA.tmpdir.tmp");
+
+  DiskFiles shared(folder.path());
+  ASSERT_EQ(shared.Write(kSaveFile, "{}", Files::Durability::Quick), "");
+  for (const std::string& name : leftovers) EXPECT_TRUE(fs::exists(folder.path() / name)) << name;
+
+  DiskFiles own(folder.path());
+  own.RemoveLeftovers();
+  for (const std::string_view name : {kSaveFile, kPreviousSaveFile})
+    ASSERT_EQ(own.Write(name, "{}", Files::Durability::Quick), "");
+  for (const std::string& name : leftovers) EXPECT_FALSE(fs::exists(folder.path() / name)) << name;
+  for (const std::string& name : others)
+    EXPECT_EQ(ReadFile(folder.path() / name).bytes, "the player's") << name;
+  EXPECT_TRUE(fs::is_directory(folder.path() / "TempUser_DATA.tmpdir.tmp"));
+}
+
+// The save is written at every change and before every copy, so a copy that differs is behind it, or else a
+// record that the player put there; the files' times tell neither.
+TEST(SavingOnDisk, APlainlyCopiedOrBackdatedSaveIsTakenAndADifferingCopyKept) {
+  const TemporaryFolder folder;
+  {
+    const OnDisk disk(folder.path());
+    KeepPreviousCopy(Numbered(750));
+    WriteSave(Numbered(1500));  // and then the game was killed
+  }
+  const auto later = fs::file_time_type::clock::now() + std::chrono::days(365);
+  const struct {
+    const char* how;
+    std::function<void(const fs::path&)> change;
+  } ways[] = {
+      {"the save copied first, as cp does", [](const fs::path&) {}},
+      {"the previous copy a year ahead",
+       [&](const fs::path& to) { fs::last_write_time(to / kPreviousSaveFile, later); }},
+      {"the save a year back",
+       [&](const fs::path& to) { fs::last_write_time(to / kSaveFile, later - std::chrono::days(730)); }},
+  };
+  for (const auto& [how, change] : ways) {
+    SCOPED_TRACE(how);
+    const TemporaryFolder copy;
+    for (const std::string_view name : {kSaveFile, kPreviousSaveFile}) {
+      usleep(20'000);  // file times can be coarser than a few writes
+      fs::copy_file(folder.path() / name, copy.path() / name);
+    }
+    change(copy.path());
+    const OnDisk disk(copy.path());
+    EXPECT_EQ(ReadSave(), Numbered(1500));
+    EXPECT_THAT(disk.log().lines, Contains(EndsWith("it is kept as TempUser_DATA.previous.unused-1")));
+    EXPECT_EQ(Deserialize(ReadFile(copy.path() / "TempUser_DATA.previous.unused-1").bytes.value()),
+              Numbered(750));
+    KeepPreviousCopy(Numbered(1501));
+    ResetSaveFile();
+    EXPECT_EQ(ReadSave(), Numbered(1501));
+    EXPECT_EQ(std::distance(fs::directory_iterator(copy.path()), {}), 3);
+  }
+}
+
+// As the folder of another user, or a process that has run out of files: what the file holds is not known.
+TEST(SavingOnDisk, ASaveThatCannotBeOpenedStopsTheGameAndIsLeftAsItIs) {
   const TemporaryFolder folder;
   const OnDisk disk(folder.path());
-  WriteSave(Numbered(750));
-  usleep(50'000);  // file times can be coarser than a few writes
-  KeepPreviousCopy(Numbered(1472));
+  KeepPreviousCopy(Numbered(7));
+  const auto files = [&] {
+    std::map<std::string, std::optional<std::string>> found;
+    for (const auto& file : fs::directory_iterator(folder.path()))
+      found[file.path().filename()] = ReadFile(file.path()).bytes;
+    return found;
+  };
+  const auto before = files();
+  std::exception_ptr stopped;
+  {
+    const NoMoreFiles exhausted;  // in which the sanitizers cannot check a virtual call
+    try {
+      ReadSave();
+    } catch (...) {
+      stopped = std::current_exception();
+    }
+  }
+  ASSERT_TRUE(stopped);
+  EXPECT_THAT([&] { std::rethrow_exception(stopped); },
+              ThrowsMessage<std::runtime_error>(AllOf(
+                  StartsWith("TempUser_DATA cannot be read, so the game stops and leaves it as it is: "),
+                  EndsWith("TempUser_DATA: Too many open files"))));
+  EXPECT_EQ(files(), before);
+
+  const fs::path previous = folder.path() / kPreviousSaveFile;
+  fs::remove(previous);
+  fs::create_symlink(folder.path() / "elsewhere", previous);
   ResetSaveFile();
-  EXPECT_EQ(ReadSave(), Numbered(1472));
-  usleep(50'000);
-  WriteSave(Numbered(1500));
-  ResetSaveFile();
-  EXPECT_EQ(ReadSave(), Numbered(1500));
+  EXPECT_THAT([] { ReadSave(); },
+              ThrowsMessage<std::runtime_error>(AllOf(StartsWith("TempUser_DATA.previous cannot be read"),
+                                                      EndsWith("it links to a file that is missing"))));
+  EXPECT_TRUE(fs::is_symlink(previous));
+  EXPECT_EQ(ReadFile(folder.path() / kSaveFile).bytes, before.at(std::string(kSaveFile)));
+  EXPECT_THAT(disk.log().errors, IsEmpty());
 }
 
 // A pipe would hold the reader for ever and /dev/zero would fill the memory.
@@ -195,25 +294,34 @@ class FullDisk {
   decltype(SIG_IGN) handler_;
 };
 
-TEST(SavingOnDisk, AFullDiskLosesNothingAlreadySaved) {
+TEST(SavingOnDisk, AFullDiskLosesNothingAlreadySavedAndIsSaidOnce) {
   const TemporaryFolder folder;
   {
     const OnDisk disk(folder.path());
-    WriteSave(Numbered(1));
     KeepPreviousCopy(Numbered(1));
     WriteSave(Numbered(2));
-    const FullDisk full(Serialize(Numbered(3)).size() / 2);
-    WriteSave(Numbered(3));
-    KeepPreviousCopy(Numbered(3));
-    EXPECT_THAT(disk.log().errors, ElementsAre(HasSubstr("Cannot write TempUser_DATA"),
-                                               HasSubstr("Cannot write TempUser_DATA.previous")));
+    {
+      const FullDisk full(Serialize(Numbered(3)).size() / 2);
+      for (int coin = 3; coin < 10; ++coin) WriteSave(Numbered(coin));
+      KeepPreviousCopy(Numbered(10));
+      WriteSave(Numbered(11));
+    }
+    EXPECT_THAT(disk.log().errors, ElementsAre(HasSubstr("Cannot write TempUser_DATA : "),
+                                               HasSubstr("Cannot write TempUser_DATA.previous : ")));
+    EXPECT_EQ(Deserialize(ReadFile(folder.path() / kSaveFile).bytes.value()), Numbered(2));
+    EXPECT_EQ(Deserialize(ReadFile(folder.path() / kPreviousSaveFile).bytes.value()), Numbered(1));
+
+    // Once a save succeeds, the next failure is news again.
+    WriteSave(Numbered(12));
+    const FullDisk full(Serialize(Numbered(13)).size() / 2);
+    WriteSave(Numbered(13));
+    WriteSave(Numbered(14));
+    EXPECT_THAT(disk.log().errors, SizeIs(3));
   }
   const OnDisk next(folder.path());
-  EXPECT_EQ(ReadSave(), Numbered(2));
-  fs::remove(folder.path() / kSaveFile);
-  ResetSaveFile();
-  EXPECT_EQ(ReadSave(), Numbered(1));
-  EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 1);
+  EXPECT_EQ(ReadSave(), Numbered(12));
+  EXPECT_EQ(Deserialize(ReadFile(folder.path() / "TempUser_DATA.previous.unused-1").bytes.value()),
+            Numbered(1));
 }
 
 TEST(AnalyticsOnDisk, AFullDiskWritesWholeEventsOrNone) {

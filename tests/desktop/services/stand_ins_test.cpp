@@ -61,15 +61,62 @@ TEST_F(SpoiltSocialFiles, BoardsThatCannotBeUsedAreSetAsideAndStartAfresh) {
   }
 }
 
-TEST_F(SpoiltSocialFiles, ACloudCopyThatCannotBeUsedIsSetAside) {
-  Write("cloud_save.json", kDeep);
+TEST_F(SpoiltSocialFiles, ACloudCopyThatCannotBeUsedIsSetAsideAndSaysWhy) {
+  const struct {
+    std::string copy, why;
+  } spoilt[] = {{kDeep, "it is nested more than 32 deep"},
+                {"[]", "it is not a JSON object"},
+                {"5", "it is not a JSON object"},
+                {"", "it is not a JSON object"},
+                {R"({"Coin": 5, "Stage")", "it is not a JSON object"},
+                {R"({"Coin": "5"})", "Coin has a wrong value"}};
+  for (const auto& [copy, why] : spoilt) {
+    SCOPED_TRACE(copy.substr(0, 20));
+    fs::remove_all(folder.path());
+    fs::create_directories(folder.path());
+    Write("cloud_save.json", copy);
+    log().errors.clear();
+    std::optional<std::optional<std::string>> answer;
+    SignedIn().LoadCopy([&](std::optional<std::string> bytes) { answer = std::move(bytes); });
+    social.Poll(0);
+    ASSERT_TRUE(answer);
+    EXPECT_FALSE(*answer);
+    EXPECT_EQ(Read("cloud_save.json.unreadable-1"), copy);
+    EXPECT_THAT(log().errors, ElementsAre("The social service cannot use cloud_save.json: " + why +
+                                          "; it is set aside as cloud_save.json.unreadable-1"));
+  }
+}
+
+// A number beyond the doubles is what no JSON reader takes; it is brought in, and the rest of the file kept.
+TEST_F(SpoiltSocialFiles, NumbersBeyondTheDoublesSpoilNeitherTheCopyNorTheBoards) {
+  const std::string copy = R"({"Coin": 1e400})";
+  Write("cloud_save.json", copy);
+  Write("leaderboards.json", R"({"board-1": 1e400, "board-2": 7})");
+  std::optional<std::string> answer;
+  SignedIn().LoadCopy([&](std::optional<std::string> bytes) { answer = std::move(bytes); });
+  social.ReportScore("board-1", 12, nullptr);
+  social.Poll(0);
+  EXPECT_EQ(answer, copy);
+  EXPECT_EQ(nlohmann::json::parse(Read("leaderboards.json")),
+            nlohmann::json({{"board-1", 12}, {"board-2", 7}}));
+  EXPECT_THAT(log().errors, IsEmpty());
+}
+
+TEST_F(SpoiltSocialFiles, AFileThatCannotBeOpenedIsLeftAsItIs) {
+  for (const char* name : {"cloud_save.json", "leaderboards.json"})
+    fs::create_symlink(folder.path() / "elsewhere", folder.path() / name);
   std::optional<std::optional<std::string>> answer;
-  SignedIn().LoadCopy([&](std::optional<std::string> copy) { answer = std::move(copy); });
+  SignedIn().LoadCopy([&](std::optional<std::string> bytes) { answer = std::move(bytes); });
+  std::optional<bool> kept;
+  social.ReportScore("board-1", 12, [&](bool success) { kept = success; });
   social.Poll(0);
   ASSERT_TRUE(answer);
   EXPECT_FALSE(*answer);
-  EXPECT_EQ(Read("cloud_save.json.unreadable-1"), kDeep);
-  EXPECT_THAT(log().errors, ElementsAre(HasSubstr("nested more than")));
+  EXPECT_EQ(kept, false);
+  for (const char* name : {"cloud_save.json", "leaderboards.json"})
+    EXPECT_TRUE(fs::is_symlink(folder.path() / name));
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 2);
+  EXPECT_THAT(log().errors, Each(HasSubstr("it is left as it is")));
 }
 
 // A pipe that nothing writes would hold the game for ever; it is the player's, so it stays where it is.

@@ -104,6 +104,57 @@ TEST_F(HomeAds, ThePackageComesBackAfterTenMinutes) {
   EXPECT_EQ(Saved().MagnetPackage_WatchAD_Count, 2);
 }
 
+// As after the clock was put back a year: the end lies further ahead than a package ever waits.
+TEST_F(HomeAds, ThePackageNeverWaitsLongerThanTenMinutes) {
+  record.MagneticPackageItem_EndTime = device.now + std::chrono::days(365);
+  GoHome();
+  OpenShop();
+  EXPECT_TRUE(CanTap(kAd + "MagnetPackage"));
+  Use(kAd + "MagnetPackage");
+  EXPECT_EQ(Saved().MagnetPackage_WatchAD_Count, 1);
+  Wait(1);
+  EXPECT_TRUE(Shows("09 : 5"));
+
+  device.now -= std::chrono::days(365);
+  Wait(1.1f);
+  EXPECT_TRUE(CanTap(kAd + "MagnetPackage"));
+  EXPECT_FALSE(Shows("09 : 5"));
+}
+
+// Every date at either end of the calendar, and the clock at its very end: each reward that moves a date
+// (the first-play gift, a magnet ad and the package; the wheel's and the run's magnets are the same grant)
+// keeps it inside, and what is saved reads back as it was.
+TEST_F(HomeAds, EveryDateRewardAtTheEndsOfTheCalendarSavesWhatReadsBack) {
+  const DateTime usual = device.now;
+  for (const DateTime limit : {kZeroDate, kLastDate}) {
+    for (const DateTime clock : {usual, kLastDate - std::chrono::minutes(1)}) {
+      for (const bool running : {false, true}) {
+        SCOPED_TRACE(FormatDate(limit) + " at " + FormatDate(clock) + (running ? ", magnet running" : ""));
+        record.MagneticPackageItem_EndTime = record.MagneticItem_MaxTime = limit;
+        record.LowPackage_SuggestionTIme = record.MidPackage_SuggestionTIme = limit;
+        record.MagneticItem_Free = running;
+        record.FirstPlay = true;
+        device.now = clock;
+        GoHome();
+        Wait(0.4f);
+        Tap("CloseFirstUser_Panel");
+        OpenShop();
+        Use(kAd + "Magnet");
+        device.now +=
+            std::chrono::minutes(1);  // past a package wait that ends with the calendar, and past it
+        Wait(1.1f);
+        Use(kAd + "MagnetPackage");
+        EXPECT_EQ(data.MagnetPackage_WatchAD_Count, 1);
+        const std::optional<Data> saved = Deserialize(files.files.at("TempUser_DATA"));
+        ASSERT_TRUE(saved);
+        EXPECT_TRUE(*saved == data);
+        Data kept = *saved;
+        EXPECT_THAT(KeepInPlay(kept), testing::IsEmpty());
+      }
+    }
+  }
+}
+
 TEST_F(HomeAds, TheWelcomeGiftCanBeSwitchedOffAndRunsOutOnce) {
   record.FirstPlay = true;
   GoHome();

@@ -60,6 +60,19 @@ TEST_F(InterstitialSchedule, TheHomeDownloadChangesThePolicyButNoRunningWait) {
   EXPECT_FALSE(Database::InterstitialDue());
 }
 
+TEST_F(InterstitialSchedule, AClockPutBackHoldsNoGateLongerThanItWasSetFor) {
+  StartHub(R"({"Interstitial_AfterOpenTime": 20, "Interstitial_CoolDownTime": 12})");
+  device.now -= std::chrono::days(1);
+  Wait(1.1f);
+  EXPECT_TRUE(Database::InterstitialDue());
+
+  Database::RearmInterstitial();
+  Wait(2);
+  device.now -= std::chrono::hours(1);
+  Wait(1.1f);
+  EXPECT_TRUE(Database::InterstitialDue());
+}
+
 TEST_F(InterstitialSchedule, WhatIsNoPolicyIsLoggedAndChangesNothing) {
   StartHub(R"({"Interstitial_Place": 3})");
   const Http::Answer answers[] = {{std::nullopt, "timed out"},

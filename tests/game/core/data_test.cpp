@@ -56,6 +56,55 @@ TEST(SaveRecord, EveryNewPlayerValueIsInPlay) {
   EXPECT_THAT(KeepInPlay(data), testing::IsEmpty());
 }
 
+// JSON readers refuse a number that a double cannot hold, which would refuse the whole record.
+TEST(SaveRecord, NumbersBeyondTheDoublesComeToTheNearestTheGameWrites) {
+  std::vector<std::string> changes;
+  std::optional<Data> data = Deserialize(
+      R"({"Coin": 1e400, "EnemySoul": -1E+400, "Level1_Gem": 1.8e308, "Stage": -1e999, "Armor": 1e400,
+          "TotalKill": 1e-400, "Date": "\"1e400\\", "1e400": 1e400, "History_Stage1_Step": 123456789e305})",
+      nullptr, &changes);
+  ASSERT_TRUE(data);
+  for (std::string& change : KeepInPlay(*data)) changes.push_back(std::move(change));
+  EXPECT_EQ(data->Coin, 1e300);
+  EXPECT_EQ(data->EnemySoul, 0);
+  EXPECT_EQ(data->Level1_Gem, 1e300);
+  EXPECT_EQ(data->Stage, 1);
+  EXPECT_EQ(data->Armor, 1);
+  EXPECT_EQ(data->TotalKill, 0);
+  EXPECT_EQ(data->Date, "\"1e400\\");
+  EXPECT_EQ(data->History_Stage1_Step, 100);
+  EXPECT_THAT(
+      changes,
+      testing::UnorderedElementsAre(
+          "Coin was 1.7976931348623157e+308, now 1e+300", "EnemySoul was -1.7976931348623157e+308, now 0",
+          "Level1_Gem was 1.7976931348623157e+308, now 1e+300", "Stage was -1.7976931348623157e+308, now 1",
+          "Armor was inf, now 1", "History_Stage1_Step was 1.7976931348623157e+308, now 100"));
+  EXPECT_FALSE(Deserialize(R"({"Date": 1e400})"));
+  EXPECT_FALSE(Deserialize(R"({"Coin": 1e400)"));
+}
+
+// The file writes years in four digits; an earlier build wrote a fifth past the end of year 9999.
+TEST(SaveRecord, EveryDateIsBroughtIntoTheCalendarWithALine) {
+  std::vector<std::string> changes;
+  std::optional<Data> data = Deserialize(
+      R"({"MagneticItem_MaxTime": "10000-01-01T00:04:00.0000000", "MagneticPackageItem_EndTime": "0000-12-31T23:59:59",
+          "LowPackage_SuggestionTIme": "99999-01-01T00:00:00", "MidPackage_SuggestionTIme": "9999-12-31T23:59:59.9999999"})",
+      nullptr, &changes);
+  ASSERT_TRUE(data);
+  EXPECT_THAT(changes, testing::IsEmpty());
+  EXPECT_THAT(
+      KeepInPlay(*data),
+      testing::UnorderedElementsAre(
+          "MagneticItem_MaxTime was 10000-01-01T00:04:00.0000000, now 9999-12-31T23:59:59.9999999",
+          "MagneticPackageItem_EndTime was 0000-12-31T23:59:59.0000000, now 0001-01-01T00:00:00.0000000",
+          "LowPackage_SuggestionTIme was 20000-01-01T00:00:00.0000000, now 9999-12-31T23:59:59.9999999"));
+  EXPECT_EQ(data->MidPackage_SuggestionTIme, kLastDate);
+  EXPECT_EQ(Deserialize(Serialize(*data)), data);
+  for (const char* notADate :
+       {"100000-01-01T00:00:00", "2026-13-01T00:00:00", "-001-01-01T00:00:00", "2026-1-01T00:00:00"})
+    EXPECT_FALSE(Deserialize(fmt::format(R"({{"MagneticItem_MaxTime": "{}"}})", notADate))) << notADate;
+}
+
 TEST(SaveRecord, MissingKeysTakeDefaultsAndUnknownOnesAreSkipped) {
   Data expected;
   expected.Stage = 3;

@@ -101,25 +101,52 @@ TEST_F(HubLife, ANumberTheGameCannotWriteIsBroughtIntoPlayAndTheRestKept) {
   EXPECT_THAT(log.errors, IsEmpty());
 }
 
+TEST_F(HubLife, ANumberBeyondTheDoublesInThePreviousCopyIsBroughtIn) {
+  files.files[std::string(kPreviousSaveFile)] =
+      R"({"Coin": -1e400, "Level3_Gem": 1e400, "FirstPlay": false})";
+  Launch();
+  EXPECT_EQ(Database::data.Level3_Gem, 1e300);
+  EXPECT_THAT(log.errors, UnorderedElementsAre(
+                              "TempUser_DATA.previous: Coin was -1.7976931348623157e+308, now 0",
+                              "TempUser_DATA.previous: Level3_Gem was 1.7976931348623157e+308, now 1e+300"));
+}
+
 TEST_F(HubLife, AFirstStartIsNoError) {
   Launch();
   EXPECT_THAT(log.errors, IsEmpty());
   EXPECT_THAT(log.lines, Contains("No save yet: a new game begins"));
 }
 
-// A save that could not be written leaves the older file beside a newer previous copy, written at quitting.
-TEST_F(HubLife, TheNewerOfTheTwoCopiesIsUsed) {
+// After a crash, or when the player has put it there, the copy holds another record: the save is used, and
+// the copy kept.
+TEST_F(HubLife, TheSaveIsUsedAndAPreviousCopyThatDiffersIsKeptAside) {
   Launch({.Coin = 750});
-  Database::Coin.Set(1472);
-  KeepPreviousCopy(Database::data);
+  files.files[std::string(kPreviousSaveFile)] = Serialize({.Coin = 1472});
   Launch();
-  EXPECT_EQ(Database::data.Coin, 1472);
-  EXPECT_THAT(log.lines, Contains("The previous copy of the save file is newer, so it is used"));
+  EXPECT_EQ(Database::data.Coin, 750);
+  EXPECT_EQ(Stored("TempUser_DATA.previous.unused").Coin, 1472);
+  EXPECT_THAT(log.lines,
+              Contains("The previous copy of the save file holds another record than the save, which "
+                       "is used; it is kept as TempUser_DATA.previous.unused"));
+  EXPECT_EQ(Stored(kPreviousSaveFile).Coin, 750);
 
-  Database::Coin.Set(1500);
-  Database::SaveData();
+  log.lines.clear();
   Launch();
-  EXPECT_EQ(Database::data.Coin, 1500);
+  EXPECT_THAT(log.lines, Not(Contains(HasSubstr("previous copy"))));
+  EXPECT_EQ(files.files.size(), 3);
+}
+
+TEST_F(HubLife, ASaveThatCannotBeOpenedStopsTheGameBeforeAnythingIsWritten) {
+  for (const std::string_view name : {kSaveFile, kPreviousSaveFile}) {
+    SCOPED_TRACE(name);
+    Launch({.Coin = 700});
+    const auto before = files.files;
+    files.unreachable = {std::string(name)};
+    EXPECT_THAT([&] { Launch(); },
+                ThrowsMessage<std::runtime_error>(HasSubstr(std::string(name) + ": Permission denied")));
+    EXPECT_EQ(files.files, before);
+    files.unreachable.clear();
+  }
 }
 
 TEST_F(HubLife, WithBothCopiesUnreadableBothAreKeptAndPlayStartsAfresh) {
