@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "game/core/data.h"
+
 namespace sb {
 
 constexpr std::string_view kSettingsFile = "settings.json";
@@ -89,7 +91,8 @@ std::optional<Settings::Value> Check(Kind kind, const Json& value, const Setting
 }  // namespace
 
 bool SettingsFile::Load(std::string_view bytes) {
-  const Json json = Json::parse(bytes, nullptr, false);
+  // A number beyond the doubles is read as the largest of its sign, which the checks below then bring in.
+  const Json json = Json::parse(WithinDoubles(bytes), nullptr, false);
   if (!json.is_object()) return false;
   for (const auto& [key, value] : json.items()) {
     const std::string quoted = Quoted(key);

@@ -2,13 +2,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/core/data.h"
+
 namespace sb {
 
 // Far beyond any sitting, and near enough for a date to hold.
 constexpr double kLargestNumber = 1e9;
 
 std::optional<Interstitial_Data> ParsePolicy(std::string_view json) {
-  const auto answer = nlohmann::json::parse(json, nullptr, false);
+  const auto answer = nlohmann::json::parse(WithinDoubles(json), nullptr, false);
   Interstitial_Data policy;
   int found = 0, wrong = 0;
   const auto read = [&]<class T>(const char* key, T& field) {

@@ -84,6 +84,10 @@ TEST(SettingsFile, WhatWasMendedIsWrittenBackMendedAndAlwaysAsAnObject) {
       {R"({"Language": "Korean", "Effect_Mute": [1]})", R"({"Language":"Korean"})"},
       {R"({"BGsound_volume": 5})", R"({"BGsound_volume":0.0})"},
       {R"({"EffectSound_Volume": -1000.5})", R"({"EffectSound_Volume":-80.0})"},
+      // Beyond what a double holds: the rest of the file still counts.
+      {R"({"BGsound_volume": 1e400, "Language": "Korean"})", R"({"BGsound_volume":0.0,"Language":"Korean"})"},
+      {R"({"EffectSound_Volume": -1e400})", R"({"EffectSound_Volume":-80.0})"},
+      {R"({"other.product": 1e400})", "{}"},
   };
   for (const auto& [file, mended] : cases) {
     SCOPED_TRACE(file);

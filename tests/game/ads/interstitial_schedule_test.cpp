@@ -1,3 +1,4 @@
+#include "game/ads/interstitial_policy.h"
 #include "support/game_test.h"
 
 namespace sb {
@@ -71,6 +72,14 @@ TEST_F(InterstitialSchedule, AClockPutBackHoldsNoGateLongerThanItWasSetFor) {
   device.now -= std::chrono::hours(1);
   Wait(1.1f);
   EXPECT_TRUE(Database::InterstitialDue());
+}
+
+TEST(InterstitialPolicy, ANumberBeyondTheDoublesIsTheFarthestItCouldBe) {
+  const std::optional<Interstitial_Data> policy =
+      ParsePolicy(R"({"Interstitial_CoolDownTime": 1e400, "Interstitial_AfterOpenTime": -1.8e308})");
+  ASSERT_TRUE(policy);
+  EXPECT_EQ(policy->Interstitial_CoolDownTime, 1e9);
+  EXPECT_EQ(policy->Interstitial_AfterOpenTime, -1e9);
 }
 
 TEST_F(InterstitialSchedule, WhatIsNoPolicyIsLoggedAndChangesNothing) {
