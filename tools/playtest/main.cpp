@@ -128,7 +128,7 @@ void AddCampaign(CLI::App& cli, const Rig::Options& options) {
 }  // namespace
 }  // namespace sb
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   sb::Rig::Options options;
   CLI::App cli("Plays Spellbloom without hands, on a virtual clock.", "spellbloom-playtest");
   cli.require_subcommand(1);
@@ -143,8 +143,9 @@ int main(int argc, char** argv) {
     cli.parse(argc, argv);
   } catch (const CLI::Success& request) {
     return cli.exit(request);
-  } catch (const std::exception& error) {
-    fmt::print(stderr, "spellbloom-playtest: {}\n", error.what());
-    return EXIT_FAILURE;
   }
+  return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+  fmt::print(stderr, "spellbloom-playtest: {}\n", error.what());
+  return EXIT_FAILURE;
 }

@@ -74,6 +74,7 @@ class Launch {
     const std::vector<std::string> controls = pilot_.Controls();
     if (controls.empty()) return Wait();
     std::vector<int> appeal;
+    appeal.reserve(controls.size());
     for (const std::string& control : controls) appeal.push_back(Appeal(control));
     const std::string& chosen =
         controls[std::discrete_distribution<size_t>(appeal.begin(), appeal.end())(dice())];

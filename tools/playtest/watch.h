@@ -21,8 +21,8 @@ class Watch {
   // Panels answered at random may keep a run paused a while, but the bot answers them too.
   static constexpr double kLongPause = 600;
 
-  Watch(const Pilot& pilot, std::filesystem::path dataFolder)
-      : pilot_(pilot), saveFile_(std::move(dataFolder) / "TempUser_DATA") {}
+  Watch(const Pilot& pilot, const std::filesystem::path& dataFolder)
+      : pilot_(pilot), saveFile_(dataFolder / "TempUser_DATA") {}
 
   // `now` counts virtual seconds of this launch, whatever the world's clock does.
   void Look(double now);
