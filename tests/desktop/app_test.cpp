@@ -105,8 +105,8 @@ TEST_F(DesktopApp, ABadConfigurationIsRefusedByFileAndKey) {
       {R"({"privacyPages": {"Korean": "--help"}})", "privacyPages.Korean"},
   };
   for (const auto& [json, named] : cases) {
-    EXPECT_THAT([&] { Launch(json); },
-                ThrowsMessage<std::runtime_error>(AllOf(HasSubstr("config.json"), HasSubstr(named))));
+    const auto launch = [&, json = json] { Launch(json); };
+    EXPECT_THAT(launch, ThrowsMessage<std::runtime_error>(AllOf(HasSubstr("config.json"), HasSubstr(named))));
   }
 }
 

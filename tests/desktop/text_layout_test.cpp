@@ -16,6 +16,7 @@ std::vector<std::u32string> LinesOf(const TextLayout& layout) {
   std::map<float, std::u32string> byHeight;
   for (const PlacedGlyph& glyph : layout.glyphs) byHeight[glyph.pen.y] += glyph.character;
   std::vector<std::u32string> lines;
+  lines.reserve(byHeight.size());
   for (const auto& [height, line] : byHeight) lines.push_back(line);
   return lines;
 }

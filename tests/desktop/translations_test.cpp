@@ -1,6 +1,8 @@
 // The translations as the game ships them. Every language file has exactly the English terms, with the same
 // parameters and colour tags; the game's fonts draw every character of every language; and in every language
 // the real scenes, built and played, show no term without text and no text too long for its box.
+#include <fmt/core.h>
+
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <regex>

@@ -1,5 +1,7 @@
 // Every pool of a stage hands out a whole object of its kind: named so that it finds its pool again, carrying
 // the rule, the clips, the colliders and the red marks of its kind, and drawn with models that exist.
+#include <span>
+
 #include "desktop/app.h"
 #include "desktop/models/model_library.h"
 #include "game/enemies/attacks/beams.h"

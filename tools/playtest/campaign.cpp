@@ -36,6 +36,10 @@ constexpr std::string_view kWaysOn[] = {
 
 bool Names(std::string_view control, std::string_view word) { return control.find(word) != control.npos; }
 
+// A copy of the scene's name as it is now, to tell later whether the scene has changed: `SceneName()` always
+// names the current one.
+std::string SceneNow() { return SceneName(); }
+
 std::string ReadyControl(int stage) {
   return stage == kEndlessStage ? "StageButton::PushReadyButton_Infinity" : "StageButton::PushReadyButton";
 }
@@ -178,7 +182,7 @@ int LivingEnemies() {
 // Waits for the control while the scene stays; false if the scene went first, as when the king falls just as
 // she reaches for the pause button.
 bool UntilControlHere(Pilot& pilot, std::string_view control, float seconds) {
-  const std::string scene = SceneName();
+  const std::string scene = SceneNow();
   for (float waited = 0; waited < seconds; waited += pilot.frameSeconds()) {
     if (SceneName() != scene) return false;
     if (pilot.CanTap(control)) return true;
@@ -192,7 +196,7 @@ bool UntilControlHere(Pilot& pilot, std::string_view control, float seconds) {
 bool GiveUp(Pilot& pilot, Autoplay& bot) {
   constexpr int kTries = 5, kAnswers = 20;
   fmt::print(stderr, "campaign: she gives up on {}\n", SceneName());
-  const std::string scene = SceneName();
+  const std::string scene = SceneNow();
   for (int tries = 1;; ++tries) {
     if (!UntilControlHere(pilot, "GameManager::PauseIfPlaying", 10)) return false;
     pilot.Tap("GameManager::PauseIfPlaying");
@@ -215,7 +219,7 @@ float Kills() { return TheController<GameManager>().kill; }
 // ground, or the run has gone on too long. Says which. A run in which nobody falls and no king gives ground
 // for minutes has lost its way.
 Lesson PlayOut(Pilot& pilot, Autoplay& bot, int stage) {
-  const std::string scene = SceneName();
+  const std::string scene = SceneNow();
   KingWatch king;
   double played = 0, idleSeconds = 0;
   for (float kills = -1; SceneName() == scene; played += kSliceSeconds) {

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <span>
+
 #include "desktop/app.h"
 #include "playtest/rig.h"
 #include "scenes/kit/widgets.h"

@@ -35,7 +35,7 @@ void WritePages(std::span<const std::string> names, size_t perPage, const std::s
   for (size_t first = 0; first < names.size(); first += perPage) {
     const auto page = names.subspan(first, std::min(perPage, names.size() - first));
     const std::string file = fmt::format("models_{}_{}.png", kind, first / perPage + 1);
-    SavePng(sheet(page), folder + "/" + file);
+    SavePng(sheet(page), fmt::format("{}/{}", folder, file));
     index << file << ':';
     for (const std::string& name : page) index << ' ' << name;
     index << '\n';

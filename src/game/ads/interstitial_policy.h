@@ -4,8 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include "platform/world/routine.h"
-
 namespace sb {
 
 // Whether, where and how often interstitials may show, as the publisher's cloud configuration says.
@@ -24,8 +22,5 @@ struct Interstitial_Data {
 // no policy.
 std::optional<Interstitial_Data> ParsePolicy(std::string_view json);
 std::string Serialize(const Interstitial_Data& policy);
-
-// The home scene's download: it replaces the policy in force and leaves the gates alone.
-Routine DownloadHomePolicy();
 
 }  // namespace sb

@@ -95,4 +95,8 @@ class Database final : public Component {
   Subscription sceneChange_;
 };
 
+// The home scene's download of the interstitial policy: it replaces the policy in force and leaves the gates
+// alone.
+Routine DownloadHomePolicy();
+
 }  // namespace sb

@@ -8,22 +8,6 @@
 namespace sb {
 namespace {
 
-bool& FlagOf(int slot, bool& first, bool& second, bool& third) {
-  return slot == 0 ? first : slot == 1 ? second : third;
-}
-
-// The first toggle that is on.
-std::optional<int> Chosen(bool first, bool second, bool third) {
-  if (first) return 0;
-  if (second) return 1;
-  if (third) return 2;
-  return std::nullopt;
-}
-
-void SwitchOff(const std::array<Ref<Toggle>, 3>& toggles) {
-  for (const Ref<Toggle>& toggle : toggles) toggle->SetOn(false);
-}
-
 // Only the stone shield's two cards stop here.
 bool AtShieldLimit(std::string_view name) {
   const Card* card = FindCard(name);
@@ -32,18 +16,29 @@ bool AtShieldLimit(std::string_view name) {
 
 }  // namespace
 
-void AddMagicButton::ChooseReward(int slot, bool isBool) {
-  FlagOf(slot, Reward_0, Reward_1, Reward_2) = isBool;
+void RewardToggles::ChooseReward(int slot, bool isBool) {
+  (slot == 0 ? Reward_0 : slot == 1 ? Reward_1 : Reward_2) = isBool;
+}
+
+std::optional<int> RewardToggles::Chosen() const {
+  if (Reward_0) return 0;
+  if (Reward_1) return 1;
+  if (Reward_2) return 2;
+  return std::nullopt;
+}
+
+void RewardToggles::SwitchOff() const {
+  for (const Ref<Toggle>& toggle : Rewards) toggle->SetOn(false);
 }
 
 void AddMagicButton::Show(Cards cards) {
-  SwitchOff(Rewards);
+  SwitchOff();
   addmagic_list = std::move(cards);
   ShowCards(slots, addmagic_list, kConfirmedScrollRules);
 }
 
 void AddMagicButton::CloseLevelupPanel() {
-  const std::optional<int> chosen = Chosen(Reward_0, Reward_1, Reward_2);
+  const std::optional<int> chosen = Chosen();
   const Card* card = chosen && *chosen < std::ssize(addmagic_list) ? addmagic_list[*chosen] : nullptr;
   if (!card || AtShieldLimit(card->name)) {
     Sounds().ErrorSound->Play();
@@ -55,34 +50,22 @@ void AddMagicButton::CloseLevelupPanel() {
   Sounds().PlayButtonSound();
 }
 
-void ChoiceMagicButton::OnEnable() { SwitchOff(Rewards); }
-
-void ChoiceMagicButton::ChooseReward(int slot, bool isBool) {
-  FlagOf(slot, Reward_0, Reward_1, Reward_2) = isBool;
-}
-
 void ChoiceMagicButton::CloseChoiceMagicPanel() {
-  const std::optional<int> chosen = Chosen(Reward_0, Reward_1, Reward_2);
+  const std::optional<int> chosen = Chosen();
   if (!chosen) {
     Sounds().ErrorSound->Play();
     Warning->Show();
     return Sounds().PlayButtonSound();
   }
   Cards cards = TheController<CTRL_ChoiceMagicPanel>().ChoiceMagic(*chosen);
-  SwitchOff(Rewards);
+  SwitchOff();
   if (!cards.empty()) upgrades->Show(std::move(cards));
   Sounds().PlayButtonSound();
 }
 
-void RewardButton::OnEnable() { SwitchOff(Rewards); }
-
-void RewardButton::ChooseReward(int slot, bool isBool) {
-  FlagOf(slot, Reward_0, Reward_1, Reward_2) = isBool;
-}
-
 // Closing goes the way the panel's own button goes, so that the next area starts.
 void RewardButton::CloseLevelupPanel() {
-  const std::optional<int> chosen = Chosen(Reward_0, Reward_1, Reward_2);
+  const std::optional<int> chosen = Chosen();
   const Cards& drawn = TheController<CTRL_LevelupPanel>().Levelup_Choice;
   if (!chosen || *chosen >= std::ssize(drawn)) {
     Sounds().ErrorSound->Play();

@@ -3,21 +3,36 @@
 // of `kConfirmedScrollRules` and `kConfirmedLevelUpRules`.
 #pragma once
 
+#include <optional>
+
 #include "game/core/notices.h"
 #include "game/progression/card_slot.h"
 
 namespace sb {
 
-// On the scroll's upgrade page.
-class AddMagicButton final : public Component {
+// The three toggles of a panel, each of which keeps its state in a flag, and the warning for a confirm with
+// none on. They are all switched off whenever the panel opens.
+class RewardToggles : public Component {
  public:
-  CardSlots slots;
   std::array<Ref<Toggle>, 3> Rewards;
   Ref<Fadeout_Text> Warning;
-  Cards addmagic_list;
   bool Reward_0 = false, Reward_1 = false, Reward_2 = false;
 
   void ChooseReward(int slot, bool isBool);
+
+ protected:
+  // The first toggle that is on.
+  std::optional<int> Chosen() const;
+  void SwitchOff() const;
+  void OnEnable() override { SwitchOff(); }
+};
+
+// On the scroll's upgrade page.
+class AddMagicButton final : public RewardToggles {
+ public:
+  CardSlots slots;
+  Cards addmagic_list;
+
   // Switches the toggles off and shows these cards.
   void Show(Cards cards);
   void CloseLevelupPanel();
@@ -25,33 +40,18 @@ class AddMagicButton final : public Component {
 };
 
 // On the scroll's choice page: two spells and the gold. A spell she has turns the page to `upgrades`.
-class ChoiceMagicButton final : public Component {
+class ChoiceMagicButton final : public RewardToggles {
  public:
-  std::array<Ref<Toggle>, 3> Rewards;
   Ref<AddMagicButton> upgrades;
-  Ref<Fadeout_Text> Warning;
-  bool Reward_0 = false, Reward_1 = false, Reward_2 = false;
 
-  void ChooseReward(int slot, bool isBool);
   void CloseChoiceMagicPanel();
-
- private:
-  void OnEnable() override;
 };
 
 // On the level-up panel.
-class RewardButton final : public Component {
+class RewardButton final : public RewardToggles {
  public:
-  std::array<Ref<Toggle>, 3> Rewards;
-  Ref<Fadeout_Text> Warning;
-  bool Reward_0 = false, Reward_1 = false, Reward_2 = false;
-
-  void ChooseReward(int slot, bool isBool);
   void CloseLevelupPanel();
   static void Levelup_DoReward(std::string_view rwd) { kConfirmedLevelUpRules.Apply(rwd); }
-
- private:
-  void OnEnable() override;
 };
 
 }  // namespace sb

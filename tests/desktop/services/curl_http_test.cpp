@@ -12,7 +12,7 @@ using testing::HasSubstr;
 
 // The answer, waited for at most 30 s: far longer than any here takes, so that a client that never answers
 // fails the test instead of holding it up.
-Http::Answer Get(CurlHttp& http, std::string path) {
+Http::Answer Get(CurlHttp& http, const std::string& path) {
   std::optional<Http::Answer> answer;
   http.Get(path, [&](const Http::Answer& arrived) { answer = arrived; });
   const auto deadline = std::chrono::steady_clock::now() + 30s;

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "game/ads/run_ad_manager.h"
 #include "game/progression/level_up.h"
 #include "support/stage_test.h"

@@ -1,5 +1,7 @@
 // A record whose every number is one that readers stumble on, with every spell bought so that each number
 // reaches play: it loads, with a line for each field it brings into play, and a run goes on over it.
+#include <fmt/core.h>
+
 #include <limits>
 #include <nlohmann/json.hpp>
 

@@ -100,6 +100,7 @@ TEST_F(Enemies, OneLeftFarBehindIsUncountedButAFallenOneIsNotUncountedTwice) {
 TEST_F(Enemies, AliveIsTheCrowdOnTheFieldSoTheCapHoldsWhateverWasKilledOrBroughtBeforeIt) {
   Enter(3);
   std::vector<EnemyAI*> bombs;
+  bombs.reserve(30);
   for (int bomb = 0; bomb < 30; ++bomb)
     bombs.push_back(
         &Take<EnemyAI>(Kind::PoisonBomb, ThePlayer().position() + Vec3(bomb % 6 - 3, 0, 4 + bomb / 6)));

@@ -219,7 +219,7 @@ TEST_F(FinalStage, ABossLeftFarBehindIsBroughtBackWithAllItHad) {
   for (const auto& [row, distances] : cases) {
     SCOPED_TRACE(row.step);
     if (row.step > 1) MoveOn();
-    ASSERT_TRUE(WaitUntil([&] { return InPlay(row.boss).size() == 1; }, 4));
+    ASSERT_TRUE(WaitUntil([&, kind = row.boss] { return InPlay(kind).size() == 1; }, 4));
     EnemyAI& boss = Standing(row.boss);
     boss.CurHp = row.hp - 12345;
     for (const float away : distances) {

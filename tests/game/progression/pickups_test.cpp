@@ -11,7 +11,6 @@ namespace sb {
 namespace {
 
 using testing::ElementsAre;
-using testing::IsEmpty;
 using testing::SizeIs;
 
 using Pickups = StageTest;

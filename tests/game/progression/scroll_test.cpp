@@ -12,7 +12,6 @@ namespace sb {
 namespace {
 
 using testing::Contains;
-using testing::ElementsAre;
 using testing::SizeIs;
 
 const std::string kPanel = "ResetPanel_ChoiceMagic::";

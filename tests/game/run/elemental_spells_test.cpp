@@ -228,8 +228,8 @@ class ElementalSpells : public StageTest {
   // The panels that end an arrival or a revival, and the next area that closing them starts, with the field
   // held again.
   void TakeLevelUp() {
-    constexpr std::string_view kBonusesDone = "ResetPanel_Levelup_First::ClosePanel";
-    constexpr std::string_view kFirstCard = "ResetPanel_Levelup::ChooseReward_0";
+    static constexpr std::string_view kBonusesDone = "ResetPanel_Levelup_First::ClosePanel";
+    static constexpr std::string_view kFirstCard = "ResetPanel_Levelup::ChooseReward_0";
     ASSERT_TRUE(WaitUntil([this] { return CanTap(kBonusesDone) || CanTap(kFirstCard); }, 10));
     if (CanTap(kBonusesDone)) Tap(kBonusesDone);
     UntilControl(kFirstCard, 5);

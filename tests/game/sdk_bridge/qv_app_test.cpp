@@ -1,5 +1,7 @@
 #include "game/sdk_bridge/qv_app.h"
 
+#include <fmt/core.h>
+
 #include "game/core/analytics.h"
 #include "game/sdk_bridge/qv_standalone_imp.h"
 #include "support/game_test.h"
@@ -33,7 +35,7 @@ class PublisherSdk : public WorldTest {
         if (!list.empty()) list += ", ";
         std::visit([&](const auto& held) { list += Written(held); }, value);
       }
-      wire.push_back(method + '(' + list + ')');
+      wire.push_back(fmt::format("{}({})", method, list));
     }
     return wire;
   }

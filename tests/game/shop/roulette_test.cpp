@@ -31,7 +31,7 @@ class Wheel : public EconomyTest {
       if (!widget.object->Get<Label>() || !widget.object->GetInParents<Roulette>()) continue;
       if (!top || widget.center.y < top->center.y) top = &widget;
     }
-    return top->object->Need<Label>().text();
+    return top ? top->object->Need<Label>().text() : "";
   }
 };
 

@@ -1,4 +1,5 @@
-// The two gates before an interstitial: a delay after the launch, and a cool-down after every ad.
+// The hub's two gates before an interstitial, a delay after the launch and a cool-down after every ad, and
+// the downloads of the policy that sets them.
 #include <fmt/core.h>
 
 #include "game/core/database.h"
