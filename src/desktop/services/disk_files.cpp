@@ -77,7 +77,8 @@ Files::Content ReadFile(const fs::path& path) {
   }
   struct stat status {};
   if (fstat(file.number(), &status) != 0) return unreachable();
-  if (!S_ISREG(status.st_mode)) return {.error = path.string() + ": not a regular file"};
+  // A pipe, a device or a folder in its place is the player's doing: it says nothing of what the file held.
+  if (!S_ISREG(status.st_mode)) return {.error = path.string() + ": not a regular file", .unreachable = true};
   const auto tooLarge = [&] {
     return Files::Content{.error =
                               fmt::format("{}: larger than {} bytes", path.string(), Files::kLargestFile)};

@@ -15,7 +15,7 @@ SettingsFile::SettingsFile(Files& files, Log& log, Languages languages)
     : files_(files), log_(log), languages_(std::move(languages)) {
   const Files::Content content = files.Read(kSettingsFile);
   if (content.missing) return;
-  if (!content.bytes) {
+  if (content.unreachable) {
     // Such as a named pipe: what it holds was never seen, so it is neither set aside nor written over.
     log.Error(
         fmt::format("The settings cannot be read, so they start afresh for now ({}; it is left as it is)",
@@ -23,13 +23,14 @@ SettingsFile::SettingsFile(Files& files, Log& log, Languages languages)
     untouchable_ = true;
     return;
   }
-  if (Load(*content.bytes)) {
+  if (content.bytes && Load(*content.bytes)) {
     Flush();  // what was mended is kept mended, so that its line is not said again at the next start
     return;
   }
+  const std::string why =
+      content.bytes ? fmt::format("{}: it is not a JSON object", kSettingsFile) : content.error;
   const Files::Moved moved = files.SetAside(kSettingsFile);
-  log.Error(fmt::format("The settings cannot be read, so they start afresh ({}: it is not a JSON object; {})",
-                        kSettingsFile,
+  log.Error(fmt::format("The settings cannot be read, so they start afresh ({}; {})", why,
                         moved.error.empty() ? "set aside as " + moved.to : "left as it is: " + moved.error));
 }
 

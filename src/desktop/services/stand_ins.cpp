@@ -71,7 +71,7 @@ std::optional<Json> LocalSocial::ReadObject(std::string_view name,
                                             std::string (*problemOf)(std::string_view)) {
   const Files::Content content = files_.Read(name);
   if (content.missing) return std::nullopt;
-  if (!content.bytes) {
+  if (content.unreachable) {
     // Such as a named pipe: what it holds was never seen, so it is not for the game to move.
     LogError(fmt::format("The social service cannot use {}; it is left as it is", content.error));
     return std::nullopt;
@@ -81,11 +81,12 @@ std::optional<Json> LocalSocial::ReadObject(std::string_view name,
     deepest = std::max(deepest, depth);
     return depth <= kDeepest;
   };
-  Json json = Json::parse(WithinDoubles(*content.bytes), measure, false);
-  std::string problem = deepest > kDeepest  ? fmt::format("it is nested more than {} deep", kDeepest)
-                        : !json.is_object() ? "it is not a JSON object"
-                        : problemOf         ? problemOf(*content.bytes)
-                                            : "";
+  Json json = content.bytes ? Json::parse(WithinDoubles(*content.bytes), measure, false) : Json();
+  std::string problem = !content.bytes       ? content.error
+                        : deepest > kDeepest ? fmt::format("it is nested more than {} deep", kDeepest)
+                        : !json.is_object()  ? "it is not a JSON object"
+                        : problemOf          ? problemOf(*content.bytes)
+                                             : "";
   if (problem.empty()) return json;
   const Files::Moved moved = files_.SetAside(name);
   LogError(moved.error.empty() ? fmt::format("The social service cannot use {}: {}; it is set aside as {}",

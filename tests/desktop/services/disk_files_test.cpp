@@ -248,14 +248,24 @@ TEST(SavingOnDisk, OnlyRegularFilesOfASaneSizeAreRead) {
     EXPECT_THAT(content.error, AllOf(HasSubstr(path.string()), HasSubstr(reason)));
   }
 
-  // A save that is no file is set aside like any unreadable one, and the previous copy is used.
+  // A save or a previous copy that is no file is the player's: the game stops on it and leaves it where it
+  // is.
   const OnDisk disk(folder.path());
   KeepPreviousCopy(Numbered(4));
-  fs::rename(pipe, folder.path() / kSaveFile);
+  for (const std::string_view name : {kSaveFile, kPreviousSaveFile}) {
+    SCOPED_TRACE(name);
+    const fs::path slot = folder.path() / name, kept = folder.path() / "kept";
+    fs::rename(slot, kept);
+    ASSERT_EQ(mkfifo(slot.c_str(), 0600), 0);
+    EXPECT_THAT([] { ReadSave(); },
+                ThrowsMessage<std::runtime_error>(AllOf(StartsWith(std::string(name) + " cannot be read"),
+                                                        EndsWith(slot.string() + ": not a regular file"))));
+    EXPECT_TRUE(fs::is_fifo(slot));
+    fs::remove(slot);
+    fs::rename(kept, slot);
+  }
+  EXPECT_THAT(disk.log().errors, IsEmpty());
   EXPECT_EQ(ReadSave(), Numbered(4));
-  EXPECT_THAT(disk.log().errors, ElementsAre(AllOf(HasSubstr("not a regular file"),
-                                                   HasSubstr("set aside as TempUser_DATA.unreadable-1"))));
-  EXPECT_TRUE(fs::is_fifo(folder.path() / "TempUser_DATA.unreadable-1"));
 }
 
 // A named pipe, a folder or a device where the game keeps a file is the player's doing, and stays as it was.

@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
+#include <fstream>
+
 #include <nlohmann/json.hpp>
 
 #include "desktop/services/disk_files.h"
@@ -119,6 +121,24 @@ TEST(SettingsFile, AFileThatCannotBeReadIsLeftAsItIsAndTheDefaultsServe) {
                                                      testing::EndsWith("it is left as it is)"))));
   EXPECT_TRUE(std::filesystem::is_fifo(pipe));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+}
+
+// A file too large to be settings was read and found wanting, so it goes aside and the next ones are written.
+TEST(SettingsFile, AFileTooLargeToBeSettingsIsSetAside) {
+  const TemporaryFolder folder;
+  const std::filesystem::path file = folder.path() / "settings.json";
+  std::ofstream(file).close();
+  std::filesystem::resize_file(file, Files::kLargestFile + 1);
+  DiskFiles disk(folder.path());
+  FakeLog log;
+  {
+    SettingsFile settings(disk, log, kLanguages);
+    settings.Set("BGM_Mute", 1);
+    settings.Flush();
+  }
+  EXPECT_THAT(log.errors, ElementsAre(testing::AllOf(testing::HasSubstr("larger than"),
+                                                     testing::HasSubstr("set aside as settings.json."))));
+  EXPECT_EQ(SettingsFile(disk, log, kLanguages).Get("BGM_Mute", 0), 1);
 }
 
 }  // namespace
