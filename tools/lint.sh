@@ -83,13 +83,14 @@ mapfile -t sources < <(git ls-files --cached --others --exclude-standard -- "${p
   grep -E '\.(cpp|h)$' | sort -u | while IFS= read -r file; do [[ ! -f $file ]] || echo "$file"; done)
 
 # The slowest first, as they took last time, so that none is left running alone at the end; new ones before
-# all.
+# all, the longest of them first, since length is the best guess there is before a first run.
 declare -A took
 if [[ -f $database/tidy-times.txt ]]; then
   while read -r seconds _ _ unit; do took[$unit]=$seconds; done <"$database/tidy-times.txt"
 fi
-mapfile -t order < <(for i in "${!units[@]}"; do echo "${took[${units[i]#"$root"/}]:-1e9} $i"; done |
-  sort -s -g -r -k 1,1 | awk '{ print $2 }')
+mapfile -t order < <(for i in "${!units[@]}"; do
+  echo "${took[${units[i]#"$root"/}]:-$((1000000000 + $(stat -c %s "${units[i]}")))} $i"
+done | sort -s -g -r -k 1,1 | awk '{ print $2 }')
 
 ((${#sources[@]} == 0)) || clang-format --dry-run -Werror "${sources[@]}"
 echo "lint: ${#sources[@]} files formatted" >&2
