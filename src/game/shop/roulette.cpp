@@ -78,6 +78,8 @@ void Roulette::Stop() {
   Sounds().RouletteSound->Stop();
   Sounds().RouletteSound->SetVolume(1);
   CheckRewards(ResetPossition());
+  // The prize is the player's from the moment it shows, whatever ends the game before the wheel is closed.
+  Database::SaveData();
 }
 
 int Roulette::ResetPossition() {
@@ -157,6 +159,8 @@ void RouletteTouch::OnPress(const Finger&) {
   } else {
     return Warning->ShowTerm(gems->shortageTerm);
   }
+  // Paid for at once, so that a spin cannot be had again by ending the game before the wheel stops.
+  Database::SaveData();
   object().Need<Rect>().opacity = kHeldOpacity;
 }
 

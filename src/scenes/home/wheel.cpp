@@ -119,7 +119,7 @@ void AddWheel(Home& home, AdmobAdManager_Home& ads) {
 
   Button& close = CloseButton(dialog.window, Closes(dialog.root)).button;
   wheel.exits.emplace_back(close);
-  // The wheel neither saves its prizes nor starts the countdown of a magnet that it gave.
+  // The wheel does not start the countdown of a magnet that it gave.
   close.onClick.Bind([magnet = ads.FM] {
     if (Database::data.MagneticItem_Free) magnet->StartTimer();
     Database::SaveData();

@@ -90,6 +90,22 @@ TEST_F(Wheel, ASpinCostsAFreeSpinFirstAndThenGems) {
   EXPECT_EQ(bridge.Events("gt_roulette").size(), 3);
 }
 
+// The game may end while the wheel is still open: the price and the prize are on disk as soon as they show.
+TEST_F(Wheel, ThePriceAndThePrizeAreSavedBeforeTheWheelCloses) {
+  record.Level2_Gem = 300;
+  OpenWheel(2);
+  data.FreeSpin_Level2 = 0;
+  const double gold = Saved().Coin;
+  The<Roulette>().MaxSpeed = 0;
+  angle() = 180;
+  Press("RouletteTouch");
+  EXPECT_EQ(Saved().Level2_Gem, 0);
+  Release();
+  UntilStopped();
+  EXPECT_EQ(Saved().Coin, gold + 20'000);
+  EXPECT_TRUE(CanTap("CloseWheelPanel"));
+}
+
 TEST_F(Wheel, ItTurnsWhileHeldAndCannotBeLeftOrPaidForTwice) {
   record.Level1_Gem = 300;
   OpenWheel(1);
