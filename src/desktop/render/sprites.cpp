@@ -1,7 +1,10 @@
 #include "desktop/render/sprites.h"
 
+#include <fmt/core.h>
+
 #include "desktop/render/first_use.h"
 #include "desktop/render/model_pass.h"
+#include "platform/services/services.h"
 
 namespace sb {
 namespace {
@@ -90,7 +93,12 @@ Sprites::Picture Sprites::MakePicture(const std::string& name, glm::ivec2 box) {
       name.starts_with(kModelPrefix)
           ? Portrait(std::string_view(name).substr(kModelPrefix.size()), std::min(box.x, box.y))
           : Premultiplied(RasterizeSvg(iconFolder_ + "/" + name + ".svg", box));
-  if (bitmap.pixels.empty()) return {box};
+  if (bitmap.pixels.empty()) {
+    // A missing or broken file leaves its place empty; said once, as the icon is asked for in many sizes.
+    if (!name.starts_with(kModelPrefix) && unreadable_.insert(name).second)
+      LogError(fmt::format("{}/{}.svg cannot be drawn, so its place stays empty", iconFolder_, name));
+    return {box};
+  }
   if (std::max(bitmap.size.x, bitmap.size.y) <= atlas_.size().x / 8) return {box, Shelve(bitmap)};
   const Bitmap framed = WithMargin(bitmap);
   auto texture = std::make_unique<gl::Texture>(framed.size, GL_RGBA, framed.pixels.data());

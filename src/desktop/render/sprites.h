@@ -3,6 +3,8 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "desktop/render/bitmap.h"
 #include "desktop/render/gl.h"
@@ -72,6 +74,7 @@ class Sprites {
   // By the icon's id.
   std::unordered_map<uint64_t, std::vector<Picture>> pictures_;
   std::unordered_map<uint64_t, GlyphSprite> glyphs_;
+  std::unordered_set<std::string> unreadable_;
   int64_t ownPixels_ = 0;
   uint64_t frame_ = 0;
 };
