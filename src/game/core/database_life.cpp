@@ -12,6 +12,8 @@
 namespace sb {
 namespace {
 
+constexpr float kSaveRetrySeconds = 2;
+
 void GrantDailySpin(Data& data) {
   const std::string today = fmt::format("{:02}", DayOfMonth(Now()));
   if (data.Date == today && !data.FirstPlay) return;
@@ -39,6 +41,15 @@ void SaveForGood() {
   KeepPreviousCopy(Database::data);
 }
 
+// A save that failed, on a full disk say, is tried again until it goes through, rather than waiting for the
+// next change while the game stands idle.
+Routine CatchUpOnTheSave() {
+  for (;;) {
+    co_await RealSeconds(kSaveRetrySeconds);
+    if (SaveIsBehind()) Database::SaveData();
+  }
+}
+
 }  // namespace
 
 void Database::OnCreate() {
@@ -50,6 +61,7 @@ void Database::OnCreate() {
 void Database::OnStart() {
   DatabaseSetting();
   Run(Event_GameRunTime());
+  Run(CatchUpOnTheSave());
   Initialize_InterstitialAD();
   GPGS_Login = true;
   data.Agree = true;
@@ -89,6 +101,8 @@ void Database::OnBackground(bool inBackground) {
 void Database::OnQuit() {
   QVApp::Instance().QuitApp();
   SaveForGood();
+  if (SaveIsBehind())
+    LogError(fmt::format("{} could not be written, so what was done since it last was is lost", kSaveFile));
 }
 
 }  // namespace sb

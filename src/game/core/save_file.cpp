@@ -48,6 +48,7 @@ class Slot {
 
   std::string_view name() const { return name_; }
   bool missing() const { return missing_; }
+  bool failing() const { return failing_; }
   // Why the file that was read cannot be used, if it cannot.
   const std::string& broken() const { return broken_; }
 
@@ -63,6 +64,7 @@ class Slot {
   // until a write succeeds again.
   void Report(const std::string& error) {
     if (!error.empty() && !failing_) LogError(fmt::format("Cannot write {} : {}", name_, error));
+    if (error.empty() && failing_) LogInfo(fmt::format("{} is written again", name_));
     failing_ = !error.empty();
   }
 
@@ -113,6 +115,8 @@ void KeepPreviousCopy(const Data& data) {
   current.Write(data, Files::Durability::FlushedToDisk);
   previous.Write(data, Files::Durability::FlushedToDisk);
 }
+
+bool SaveIsBehind() { return current.failing(); }
 
 void ResetSaveFile() {
   current = Slot(kSaveFile);

@@ -22,6 +22,9 @@ void WriteSave(const Data& data);
 // newer. It waits for the disk, so it is for the quiet moments.
 void KeepPreviousCopy(const Data& data);
 
+// Whether the latest write of the save failed, so that the file holds less than the record in play.
+bool SaveIsBehind();
+
 // Forgets what went wrong with the files during this launch.
 void ResetSaveFile();
 

@@ -177,17 +177,28 @@ TEST_F(HubLife, ThePreviousCopyIsKeptAtTheQuietMoments) {
   EXPECT_EQ(bridge.Count("QuitApp"), 1);
 }
 
+// Room comes back while the game stands idle: the save catches up by itself, before anything else changes.
 TEST_F(HubLife, AFullDiskIsLoggedOnceAndSavingResumesAfterIt) {
-  Launch();
+  LaunchIntoEmptyScene();
   log.errors.clear();
   files.full = true;
   Database::Coin.Set(9);
   Database::SaveData();
   Database::SaveData();
-  EXPECT_THAT(log.errors, ElementsAre(HasSubstr("no space left")));
+  Wait(5);
+  EXPECT_THAT(log.errors, Contains(HasSubstr("no space left")).Times(1));
   files.full = false;
-  Database::SaveData();
+  Wait(3);
   EXPECT_EQ(Stored(kSaveFile).Coin, 9);
+  EXPECT_THAT(log.lines, Contains("TempUser_DATA is written again"));
+}
+
+TEST_F(HubLife, QuittingOnAFullDiskSaysWhatIsLost) {
+  Launch();
+  files.full = true;
+  Database::Coin.Set(9);
+  world->Quit();
+  EXPECT_THAT(log.errors, Contains(HasSubstr("TempUser_DATA could not be written")));
 }
 
 TEST_F(HubLife, TwoBackPressesWithinAGameSecondSaveAndQuit) {
