@@ -1,4 +1,5 @@
 #include "scenes/kit/dialogs.h"
+#include "scenes/kit/motion.h"
 #include "support/game_test.h"
 
 namespace sb {
@@ -58,6 +59,39 @@ TEST_F(Interface, TheBackKeyClosesOnlyTheTopmostPanel) {
   Back();
   EXPECT_FALSE(panels[0]->active());
   EXPECT_TRUE(panels[1]->active());
+}
+
+// The second tap of a double tap that opens a panel, or a tap on a card that has not yet come, would take
+// what the player never saw. The back key still closes the panel at once.
+TEST_F(Interface, APanelTakesNoTapUntilItHasPoppedInButTheBackKeyClosesItAtOnce) {
+  const kit::Dialog dialog = kit::Popup("Panel", "Close", {900, 900});
+  Object& late = kit::Group(dialog.body, "Late", Top(0, 300));
+  late.Add<kit::PopIn>(0.3f);
+  kit::BlankButton(late, Fill(), kWhite, sb::Call<&Till::Sell>(*till, 100));
+  const kit::Key close =
+      kit::CloseButton(dialog.window, {"", [&root = dialog.root] { root.SetActive(false); }});
+  kit::BlankButton(kit::Screen("Opener", 5), Top(1500, 200), kWhite,
+                   {"", [&root = dialog.root] { root.SetActive(true); }});
+  Frame();
+  const Vec2 opener{500, 1600};
+  TapAt(opener);
+  const Vec2 card = FindWidget(late)->center;
+  const Vec2 cross = FindWidget(close.object)->center;
+  Wait(0.05f);
+  TapAt(cross);
+  TapAt(card);
+  Wait(0.25f);
+  TapAt(card);
+  EXPECT_TRUE(dialog.root.active());
+  EXPECT_THAT(till->sold, testing::IsEmpty());
+  Wait(0.5f);
+  TapAt(card);
+  EXPECT_THAT(till->sold, testing::ElementsAre(100));
+
+  TapAt(cross);
+  TapAt(opener);
+  Back();
+  EXPECT_FALSE(dialog.root.active());
 }
 
 TEST_F(Interface, AFloatingStickFollowsTheFingerAndAFixedOneIgnoresFarTouches) {

@@ -139,6 +139,15 @@ void Pilot::Tap(std::string_view name) {
 }
 
 Vec2 Pilot::Locate(std::string_view name) {
+  // A control that is still coming into view takes no touch: as a player's eye does, the finger waits for it.
+  constexpr float kLongestPopIn = 1;
+  WaitUntil(
+      [&] {
+        const Control* shown = FindReachable(name);
+        const std::optional<Widget> widget = shown ? FindWidget(shown->object()) : std::nullopt;
+        return !widget || Settled(*widget);
+      },
+      kLongestPopIn);
   Control* control = FindReachable(name);
   if (!control) ExplainUnreachable(name);
   if (ScrollView* list = ListAround(*control)) list->Reveal(control->object());

@@ -117,7 +117,9 @@ void LanguageSetting::changeFlag() {
 }
 
 void EscapeKey::OnUpdate() {
-  if (Input::backPressed) CloseButton();
+  if (!Input::backPressed) return;
+  if (Panel->activeSelf()) Input::backTaken = true;
+  CloseButton();
 }
 
 }  // namespace sb

@@ -83,7 +83,7 @@ class Database final : public Component {
  private:
   void OnCreate() override;
   void OnStart() override;
-  void OnUpdate() override;
+  void OnLateUpdate() override;
   void OnBackground(bool inBackground) override;
   void OnQuit() override;
 

@@ -83,8 +83,10 @@ void Database::DatabaseSetting() {
   SaveData();
 }
 
-void Database::OnUpdate() {
+// Late, so that a press which closed a panel this frame is known as such, and is not counted.
+void Database::OnLateUpdate() {
   if (Input::backPressed) {
+    if (Input::backTaken) return;
     ++ClickCount;
     if (!doubleClick_.running()) doubleClick_ = After(Seconds(1), [this] { DoubleClick(); });
   } else if (ClickCount == 2) {

@@ -174,5 +174,8 @@ class Joystick final : public Control {
 
 // The control that a touch at that point would reach, switched off or not.
 Control* ControlAt(const std::vector<Widget>& widgets, Vec2 point);
+// Only a control that has settled into view takes touches, so that none is taken before the player has seen
+// it.
+inline bool Settled(const Widget& widget) { return !widget.settling; }
 
 }  // namespace sb

@@ -26,6 +26,7 @@ void Visit(Object& object, const Rect& rect, const Widget& parent, Vec2 offset, 
                 parent.angle + rect.angle,
                 parent.opacity * rect.opacity,
                 parent.greyed || rect.greyed || (control && !control->interactable),
+                parent.settling || rect.settling,
                 parent.clip};
   out.push_back(widget);
   if (object.children().empty()) return;
@@ -52,7 +53,7 @@ void VisitCanvas(const Canvas& canvas, std::vector<Widget>& out) {
   if (canvas.inWorld)
     center = Camera::Main() ? Camera::Main()->ToCanvas(object.drawPosition()) : std::nullopt;
   if (!center) return;
-  const Widget screen{nullptr, &canvas, Vec2(0), kCanvasSize, Vec2(1), 0, 1, false, kScreen};
+  const Widget screen{nullptr, &canvas, Vec2(0), kCanvasSize, Vec2(1), 0, 1, false, false, kScreen};
   Visit(object, rect, screen, *center + canvas.offset, box.size(), out);
 }
 

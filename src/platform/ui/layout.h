@@ -14,6 +14,7 @@ struct Widget {
   float angle;
   float opacity;
   bool greyed;
+  bool settling;
   Box clip;
 
   // Ignores the angle.

@@ -66,6 +66,8 @@ class Rect final : public Component {
   bool greyed = false;
   // Cuts off what the children draw outside the box.
   bool clips = false;
+  // On its way into view, as a panel that pops in: neither it nor its children take touches yet.
+  bool settling = false;
 };
 
 // Lays its active children out one after another. A child keeps the size its place gives it, and in a single

@@ -33,11 +33,13 @@ void Touch::Cancel() {
   if (control && std::exchange(control->pressed_, false)) control->OnRelease();
 }
 
-// A control that is off is held all the same, so that a drag which starts on it still scrolls its list.
+// A control that is off is held all the same, so that a drag which starts on it still scrolls its list. One
+// that has not settled, as on a panel that is still popping in, takes nothing, and nor does what lies under
+// it.
 void Touch::Press(Control* control, Vec2 at) {
   Cancel();
   const std::optional<Widget> widget = control ? FindWidget(control->object()) : std::nullopt;
-  if (!widget) return;
+  if (!widget || !Settled(*widget)) return;
   held_ = control;
   heldBounds_ = widget->bounds();
   pressedAt_ = lastAt_ = at;

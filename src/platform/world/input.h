@@ -19,6 +19,8 @@ struct Input {
   static inline Vec2 axes{0};
   // True during the one frame in which the back key went down.
   static inline bool backPressed = false;
+  // Set in that frame by what the press closed, so that it closes nothing else and counts for nothing more.
+  static inline bool backTaken = false;
 
   // Waiting for the next frame.
   static inline std::vector<Pointer> pointerQueue;

@@ -22,7 +22,7 @@ World::World(uint64_t seed)
   Time::now = Time::realNow = 0;
   Time::frame = Time::step = 0;
   Input::axes = Vec2(0);
-  Input::backPressed = Input::backQueued = false;
+  Input::backPressed = Input::backQueued = Input::backTaken = false;
   Input::pointerQueue.clear();
   Chance() = Random(seed);
   Looks() = Random(~seed);
@@ -59,6 +59,7 @@ void World::Frame(float realSeconds) {
   services().Poll(realSeconds);
   touch_->Deliver(std::exchange(Input::pointerQueue, {}));
   Input::backPressed = std::exchange(Input::backQueued, false);
+  Input::backTaken = false;
   if (suspended) return;
 
   Time::realDelta = realSeconds;

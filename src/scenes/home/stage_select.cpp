@@ -111,13 +111,20 @@ Object& AddShade(Object& area, Handler close) {
   return shade;
 }
 
+// The three keys take turns in one place. Each springs up when it comes, and so takes no tap before, lest the
+// second tap of a double tap on one press the next.
+Object& AddKey(Object& area, std::string term, Color color, Handler handler, float pulse = 0) {
+  Object& spot = Group(area, term, Pin(anchor::kBottom, {0, -Home::kTabBarHeight - 70}, {600, 184}));
+  spot.Add<PopIn>();
+  Object& key = TextButton(spot, Fill(), std::move(term), color, std::move(handler)).object;
+  if (pulse > 0) key.Add<Pulse>(pulse);
+  return spot;
+}
+
 StageButton::Keys AddKeys(Object& area, Object& shade, Handler ready, Handler close, Handler start) {
-  const Place place = Pin(anchor::kBottom, {0, -Home::kTabBarHeight - 70}, {600, 184});
-  const StageButton::Keys keys{TextButton(area, place, "StageReady", kGold, std::move(ready)).object,
-                               TextButton(area, place, "Close", kRaised, std::move(close)).object,
-                               TextButton(area, place, "START", kConfirm, std::move(start)).object};
-  keys.ReadyButton->Add<Pulse>(0.02f);
-  keys.StartButton->Add<Pulse>(0.03f);
+  const StageButton::Keys keys{AddKey(area, "StageReady", kGold, std::move(ready), 0.02f),
+                               AddKey(area, "Close", kRaised, std::move(close)),
+                               AddKey(area, "START", kConfirm, std::move(start), 0.03f)};
   keys.ShowOnly(keys.ReadyButton);
   area.Add<EachFrame>([&shade, keys] { shade.SetActive(!keys.ReadyButton->activeSelf()); });
   return keys;

@@ -16,18 +16,14 @@ TextStyle CaptionStyle(const Object& face) {
 class BackKeyPress final : public Component {
   void OnUpdate() override {
     // One press closes one panel, not the one under it as well.
-    static const Component* taker = nullptr;
-    static uint64_t takenInFrame = 0;
-    if (!Input::backPressed) taker = nullptr;
-    if (!Input::backPressed || (taker && takenInFrame == Time::frame)) return;
+    if (!Input::backPressed || Input::backTaken) return;
     Button& button = object().Need<Button>();
     const std::optional<Widget> widget = FindWidget(object());
     if (!widget || !button.interactable ||
         ControlAt(LayOutInterface(Canvases::OnScreen), widget->center) != &button) {
       return;
     }
-    taker = this;
-    takenInFrame = Time::frame;
+    Input::backTaken = true;
     button.Click();
   }
 };

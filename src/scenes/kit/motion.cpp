@@ -9,9 +9,16 @@ float Wave(float period) {
 
 }  // namespace
 
-void PopIn::OnEnable() {
+void PopIn::OnEnable() { Run(Spring()); }
+
+void PopIn::OnDisable() { object().Need<Rect>().settling = false; }
+
+Routine PopIn::Spring() {
+  Rect& rect = object().Need<Rect>();
+  rect.settling = true;
   Apply(0);
-  Run(Tween({0.22f, delay_, Ease::Overshoot, true}, [this](float progress) { Apply(progress); }));
+  co_await Tween({0.22f, delay_, Ease::Overshoot, true}, [this](float progress) { Apply(progress); });
+  rect.settling = false;
 }
 
 void PopIn::Apply(float progress) {

@@ -5,13 +5,15 @@
 
 namespace sb::kit {
 
-// Springs up to full size whenever it is shown.
+// Springs up to full size whenever it is shown, and takes touches once it has.
 class PopIn final : public Component {
  public:
   explicit PopIn(float delay = 0) : delay_(delay) {}
 
  private:
   void OnEnable() override;
+  void OnDisable() override;
+  Routine Spring();
   void Apply(float progress);
 
   float delay_;

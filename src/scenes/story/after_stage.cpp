@@ -8,6 +8,7 @@
 #include "scenes/kit/motion.h"
 #include "scenes/sounds.h"
 #include "scenes/stage/grounds.h"
+#include "scenes/story/opening.h"
 #include "scenes/story/story_beats.h"
 
 namespace sb {
@@ -88,19 +89,6 @@ void AddDemonEye(Object& screen) {
   eye.object().Add<DemonEye_FadeOut>();
 }
 
-Object& AddWayHome(Object& screen, StoryReel& reel) {
-  Object& way = Group(screen, "WayHome");
-  MoveToHome_Intro& home = way.Add<MoveToHome_Intro>();
-  const Key skip = IconTextButton(way, Pin(anchor::kTopRight, {-36, 36}, {300, 112}), "skip", "Skip", kRaised,
-                                  Call<&MoveToHome_Intro::goHome>(home));
-  PressOnBack(skip.button);
-  home.Continue = skip.object;
-  home.Loading = Term(way, Bottom(50, 70), "LOADING", kOnField).object();
-  home.Loading->SetActive(false);
-  reel.home = home;
-  return way;
-}
-
 }  // namespace
 
 void BuildAfterStage(int stage) {
@@ -112,7 +100,7 @@ void BuildAfterStage(int stage) {
   Gradient(screen, Bottom(0, 520), kInk.WithAlpha(0), kInk.WithAlpha(0.85f));
   reel.caption =
       Term(screen, Bottom(120, 240, 60), "", kHeading.Sized(50).In(kCream.WithAlpha(0)).Outlined());
-  AddWayHome(screen, reel);
+  reel.home = AddWayHome(screen);
   if (stage == kStoryStages) AddDemonEye(screen);
   AudioSource& music =
       screen.Add<AudioSource>(stage == kStoryStages ? "music_ending" : "music_story", Audio::Group::BGM);

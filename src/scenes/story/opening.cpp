@@ -33,18 +33,19 @@ Object& AddCaptions(Object& screen, Object& wayHome) {
   return strip;
 }
 
-Object& AddWayHome(Object& screen) {
+}  // namespace
+
+MoveToHome_Intro& AddWayHome(Object& screen) {
   Object& way = Group(screen, "WayHome");
   MoveToHome_Intro& home = way.Add<MoveToHome_Intro>();
   const Key skip = IconTextButton(way, Pin(anchor::kTopRight, {-36, 36}, {300, 112}), "skip", "Skip", kRaised,
                                   Call<&MoveToHome_Intro::goHome>(home));
+  PressOnBack(skip.button);
   home.Continue = skip.object;
   home.Loading = Term(way, Bottom(50, 70), "LOADING", kOnField).object();
   home.Loading->SetActive(false);
-  return way;
+  return home;
 }
-
-}  // namespace
 
 Object& AddSimpleOpening(Object& screen) {
   Object& simple = Group(screen, "SimpleOpening");
@@ -63,7 +64,7 @@ void BuildOpeningScene() {
   Object& screen = Screen("Opening", order::kHud);
   StartIntro& opening = screen.Add<StartIntro>();
   opening.Simple_Scene = AddSimpleOpening(screen);
-  opening.Animation_Scene = AddCaptions(screen, AddWayHome(screen));
+  opening.Animation_Scene = AddCaptions(screen, AddWayHome(screen).object());
   AudioSource& music = screen.Add<AudioSource>("music_opening", Audio::Group::BGM);
   music.loop = true;
   opening.Sound = music;

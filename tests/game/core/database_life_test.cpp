@@ -219,6 +219,26 @@ TEST_F(HubLife, TwoBackPressesWithinAGameSecondSaveAndQuit) {
   }
 }
 
+// A press that closed a panel was the player's way back, not half of a wish to quit.
+TEST_F(HubLife, BackPressesThatCloseTwoPanelsInTurnDoNotQuit) {
+  Launch(Regular(), "HomeScene");
+  Tap("OpenControlPanel::Open_ControlPanel");
+  Tap("LanguageSetting::open_SelectLanguage_Panel");
+  Wait(0.5f);
+  Back();
+  Wait(0.2f);
+  EXPECT_TRUE(CanTap("ControlPanel::ControlPanel_Close"));
+  Back();
+  Wait(0.2f);
+  EXPECT_FALSE(CanTap("ControlPanel::ControlPanel_Close"));
+  EXPECT_FALSE(world->quitRequested());
+  Back();
+  Wait(0.2f);
+  Back();
+  Wait(0.1f);
+  EXPECT_TRUE(world->quitRequested());
+}
+
 TEST_F(HubLife, TheEditionTagChoosesTheLogosInAnyLetterCase) {
   for (const auto& [tag, expected] : {std::pair{"CN_TapTap", true}, {"PURE", false}, {"", false}}) {
     bridge.tag = tag;

@@ -23,5 +23,18 @@ TEST_F(Opening, TheCaptionsPlayInPlaceOfTheSimpleOpeningAndEndAtHome) {
   EXPECT_EQ(SceneName(), "HomeScene");
 }
 
+// As the skip button does, wherever the story is told.
+TEST_F(Opening, TheBackKeySkipsTheOpeningAndTheStoryAfterAKingHome) {
+  for (const std::string_view scene : {"Opening", "After1Stage", "After5Stage"}) {
+    SCOPED_TRACE(scene);
+    Data record = Regular();
+    record.FirstPlay = scene == "Opening";
+    Launch(record, scene);
+    Wait(1.5f);
+    Back();
+    EXPECT_TRUE(WaitUntil([] { return SceneName() == "HomeScene"; }, 5));
+  }
+}
+
 }  // namespace
 }  // namespace sb
